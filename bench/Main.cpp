@@ -1,0 +1,70 @@
+// ardelin_bench: a developers' tool that measures the program's own code, with a throw-away profile and work
+// folder.
+
+#include "bench/Verbs.h"
+#include "platform/Folders.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+struct Verb {
+    std::string_view name;
+    std::string_view parameters;
+    void (*run)(Arguments);
+    std::string_view purpose;
+};
+
+constexpr Verb kVerbs[] = {
+    {"decode", "FILE", Decode, "median milliseconds of a whole decode"},
+};
+
+int PrintUsage()
+{
+    std::cerr << "usage:\n";
+    for (const Verb& verb : kVerbs)
+        std::cerr << "  ardelin_bench " << verb.name << ' ' << verb.parameters << "\n      " << verb.purpose
+                  << '\n';
+    return 2;
+}
+
+/// Moves the program's folders into `root`, and takes the data files along.
+void MoveInto(const Path& root)
+{
+    const Path dictionary = platform::ProgramFolder() / "exif_inf.pdt";
+    platform::RedirectFolders(root);
+    std::error_code ignored;
+    std::filesystem::copy(dictionary, platform::ProgramFolder(), ignored);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const auto* verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&words](const Verb& candidate) {
+        const auto parameterCount =
+            std::count(candidate.parameters.begin(), candidate.parameters.end(), ' ') + 1;
+        return std::ssize(words) == 1 + parameterCount && words[0] == candidate.name;
+    });
+    if (verb == std::end(kVerbs))
+        return PrintUsage();
+
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir root;
+    try {
+        if (!root.isValid())
+            throw std::runtime_error(root.errorString().toStdString());
+        MoveInto(platform::PathFromText(root.path()));
+        verb->run(Arguments(words).subspan(1));
+    } catch (const std::exception& error) {
+        std::cerr << "ardelin_bench: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "dialogs/Prompts.h"
+
+#include "platform/Prompter.h"
+#include "platform/Text.h"
+
+#include <QWidget>
+
+void ShowMessage(const QString& text)
+{
+    platform::Prompter().Tell(text);
+}
+
+void RefuseField(QWidget& field, const QString& text)
+{
+    ShowMessage(text);
+    field.setFocus(Qt::TabFocusReason);
+}
+
+bool Confirm(const QString& question)
+{
+    return platform::Prompter().Ask(question, platform::Answers::OkCancel);
+}
+
+std::optional<Path> ChooseFileToOpen(const QString& title, const QString& filter)
+{
+    return platform::Prompter().ChooseFileToOpen({title, filter});
+}
+
+std::optional<Path> ChooseJpegToSave(const QString& title)
+{
+    return platform::Prompter().ChooseFileToSave({title, "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|全ﾌｧｲﾙ(*.*)|*.*||"});
+}
+
+void ReportFileError(const QString& what, const Path& path, const QString& reason)
+{
+    ShowMessage(what + '\n' + platform::PathText(path) + '\n' + reason);
+}
+
+bool CheckSaved(const Outcome& saved, const Path& path)
+{
+    if (!saved)
+        ReportFileError("ﾌｧｲﾙを保存できません。", path, saved.reason);
+    return saved.ok;
+}

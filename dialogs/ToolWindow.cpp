@@ -1,0 +1,51 @@
+#include "dialogs/ToolWindow.h"
+
+#include "toolkit/Kesodraw.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+CToolWindow::CToolWindow(const QString& title, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void CToolWindow::Present()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CToolWindow::RestoreRect(const settings::Text& stored, Restore what)
+{
+    const QString text = stored.Read();
+    const QRect rect = CKesodraw::StrToRect(text);
+    if (text.isEmpty() || !CKesodraw::IsPointOnScreen(rect.topLeft()))
+        return;
+    move(rect.topLeft());
+    if (what == Restore::PositionAndSize && !rect.isEmpty())
+        resize(rect.size().boundedTo(screen()->virtualSize()));
+}
+
+void CToolWindow::StoreRect(const settings::Text& stored) const
+{
+    // The frame's corner and the inner size: the pair that move and resize restore exactly.
+    stored.Write(CKesodraw::RectToStr({pos(), size()}));
+}
+
+void CToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OnOK();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void CToolWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnCancel();
+}

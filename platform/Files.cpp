@@ -1,0 +1,243 @@
+#include "platform/Files.h"
+
+#include "platform/Text.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kNewFileMode = 0666;
+
+QString ReasonOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません";
+    case EACCES:
+    case EPERM:
+        return "ｱｸｾｽが拒否されました";
+    case EROFS:
+        return "読み取り専用のﾃﾞｨｽｸです";
+    case ENOSPC:
+    case EDQUOT:
+        return "ﾃﾞｨｽｸの空き容量が足りません";
+    case EFBIG:
+        return "ﾌｧｲﾙが大きすぎます";
+    case EISDIR:
+        return "通常のﾌｧｲﾙではありません";
+    case ENOMEM:
+        return "ﾒﾓﾘが足りません";
+    case EIO:
+        return "ﾃﾞｨｽｸの読み書きに失敗しました";
+    case EILSEQ:
+        return "ﾌｧｲﾙ名に使えない文字があります";
+    default:
+        return qt_error_string(error);
+    }
+}
+
+Outcome FailureOf(int error)
+{
+    return Outcome::Failure(ReasonOf(error));
+}
+
+/// Qt names files by QString, so it must not be handed a path that is not valid UTF-8: it would reach another
+/// file.
+bool QtCanName(const Path& path)
+{
+    return PathFromText(PathText(path)) == path;
+}
+
+class CDescriptor {
+public:
+    // Without O_NONBLOCK, opening a named pipe would wait for ever.
+    CDescriptor(const Path& path, int flags)
+        : m_handle(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode))
+    {
+    }
+    ~CDescriptor()
+    {
+        if (IsOpen())
+            ::close(m_handle);
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+
+    bool IsOpen() const { return m_handle >= 0; }
+    int Handle() const { return m_handle; }
+
+private:
+    int m_handle;
+};
+
+Outcome WriteAll(int handle, ByteSpan bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(handle, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes = bytes.subspan(written);
+        else if (errno != EINTR)
+            return FailureOf(errno);
+    }
+    return {};
+}
+
+FileContents Read(const Path& path, std::size_t count, std::size_t maxSize)
+{
+    const auto failure = [](ReadError error, int cause) { return FileContents{{}, error, ReasonOf(cause)}; };
+
+    const CDescriptor file(path, O_RDONLY);
+    struct stat status = {};
+    if (!file.IsOpen() || ::fstat(file.Handle(), &status) != 0)
+        return failure(ReadError::CannotOpen, errno);
+    if (!S_ISREG(status.st_mode))
+        return failure(ReadError::CannotOpen, EISDIR);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > maxSize)
+        return failure(ReadError::TooLarge, EFBIG);
+
+    FileContents contents;
+    try {
+        contents.bytes.resize(std::min(size, count));
+    } catch (const std::bad_alloc&) {
+        return failure(ReadError::CannotRead, ENOMEM);
+    }
+    std::size_t filled = 0;
+    while (filled < contents.bytes.size()) {
+        const ssize_t got = ::read(file.Handle(), &contents.bytes[filled], contents.bytes.size() - filled);
+        if (got > 0)
+            filled += got;
+        else if (got == 0)
+            contents.bytes.resize(filled);
+        else if (errno != EINTR)
+            return failure(ReadError::CannotRead, errno);
+    }
+    return contents;
+}
+
+/// Finds beforehand, and with its exact cause, what would make a save fail or replace a device.
+Outcome CheckSaveTarget(const Path& path)
+{
+    if (!QtCanName(path))
+        return FailureOf(EILSEQ);
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return FailureOf(EISDIR);
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
+    }
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
+}
+
+QDateTime ToDateTime(const statx_timestamp& time)
+{
+    return QDateTime::fromSecsSinceEpoch(time.tv_sec);
+}
+
+} // namespace
+
+FileContents ReadFile(const Path& path, std::size_t maxSize)
+{
+    return Read(path, maxSize, maxSize);
+}
+
+FileContents ReadFileHead(const Path& path, std::size_t count)
+{
+    return Read(path, count, std::numeric_limits<std::size_t>::max());
+}
+
+Outcome SaveFile(const Path& path, ByteSpan bytes)
+{
+    if (Outcome target = CheckSaveTarget(path); !target)
+        return target;
+    QSaveFile file(PathText(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return Outcome::Failure(file.errorString());
+    // QSaveFile would commit even when its last flush or its sync fails, so both are done and checked here.
+    if (Outcome written = WriteAll(file.handle(), bytes); !written)
+        return written;
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return FailureOf(errno);
+    return file.commit() ? Outcome{} : Outcome::Failure(file.errorString());
+}
+
+Outcome WriteWorkFile(const Path& path, ByteSpan bytes)
+{
+    // Writing into an existing file would also change whatever is linked to it.
+    ::unlink(path.c_str());
+    const CDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen())
+        return FailureOf(errno);
+    Outcome written = WriteAll(file.Handle(), bytes);
+    if (!written)
+        ::unlink(path.c_str());
+    return written;
+}
+
+Outcome AppendToFile(const Path& path, ByteSpan bytes)
+{
+    const CDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file.IsOpen() ? WriteAll(file.Handle(), bytes) : FailureOf(errno);
+}
+
+bool IsSameFile(const Path& first, const Path& second)
+{
+    std::error_code error;
+    return fs::equivalent(first, second, error);
+}
+
+bool MoveToTrash(const Path& path)
+{
+    return QtCanName(path) && QFile::moveToTrash(PathText(path));
+}
+
+std::optional<FileStatus> GetFileStatus(const Path& path)
+{
+    struct statx found = {};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &found) != 0)
+        return std::nullopt;
+    const bool hasCreationTime = (found.stx_mask & STATX_BTIME) != 0 && found.stx_btime.tv_sec != 0;
+    return FileStatus{static_cast<std::int64_t>(found.stx_size),
+                      hasCreationTime ? ToDateTime(found.stx_btime) : QDateTime(),
+                      ToDateTime(found.stx_mtime), ToDateTime(found.stx_atime),
+                      static_cast<fs::perms>(found.stx_mode) & fs::perms::mask};
+}
+
+Outcome SetFileTimes(const Path& path, const QDateTime& modified, const QDateTime& accessed)
+{
+    if (!modified.isValid() || !accessed.isValid())
+        return Outcome::Failure("日付が正しくありません");
+    const timespec times[] = {{accessed.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 ? Outcome{} : FailureOf(errno);
+}
+
+std::vector<FolderEntry> ListFolder(const Path& folder)
+{
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored))
+            entries.push_back({it->path(), false});
+        else if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            entries.push_back({it->path(), true});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.path.native() < b.path.native(); });
+    return entries;
+}
+
+} // namespace platform

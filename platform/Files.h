@@ -1,0 +1,65 @@
+#pragma once
+
+// Reading, writing and inspecting files. Nothing here throws or prints: a failure comes back with its reason.
+
+#include "platform/Types.h"
+
+#include <QDateTime>
+
+#include <limits>
+#include <optional>
+
+namespace platform {
+
+/// Byte positions are signed 32-bit values throughout the program.
+constexpr std::size_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
+
+enum class ReadError { None, CannotOpen, TooLarge, CannotRead };
+
+struct [[nodiscard]] FileContents {
+    Bytes bytes;
+    ReadError error = ReadError::None;
+    QString reason;
+
+    explicit operator bool() const { return error == ReadError::None; }
+};
+
+struct FileStatus {
+    std::int64_t size = 0;
+    QDateTime created; ///< Invalid where the file system keeps none.
+    QDateTime modified;
+    QDateTime accessed;
+    std::filesystem::perms permissions = std::filesystem::perms::none;
+};
+
+struct FolderEntry {
+    Path path;
+    bool isFolder = false;
+};
+
+/// Reads a whole regular file. One that is longer than `maxSize` is refused without being read.
+FileContents ReadFile(const Path& path, std::size_t maxSize = kMaxFileSize);
+/// Reads the first `count` bytes of a regular file, or all of a shorter one.
+FileContents ReadFileHead(const Path& path, std::size_t count);
+
+/// The one way to write a file that matters to the user: beside the target, to the disk, then renamed.
+/// Whatever happens, the path holds either the old file or the new one.
+Outcome SaveFile(const Path& path, ByteSpan bytes);
+/// For files that can be made again: no flush to the disk. A failure leaves no partial file.
+Outcome WriteWorkFile(const Path& path, ByteSpan bytes);
+/// Creates the file when it is missing.
+Outcome AppendToFile(const Path& path, ByteSpan bytes);
+
+/// True when both paths lead to one existing file, however they are spelled or linked.
+bool IsSameFile(const Path& first, const Path& second);
+/// Moves a file to the desktop's trash. It is never deleted instead.
+bool MoveToTrash(const Path& path);
+
+std::optional<FileStatus> GetFileStatus(const Path& path);
+/// Sets the modification and the access time. Linux has no way to set the creation time.
+Outcome SetFileTimes(const Path& path, const QDateTime& modified, const QDateTime& accessed);
+
+/// The regular files and real sub-folders of a folder, in name order. Links to folders are left out.
+std::vector<FolderEntry> ListFolder(const Path& folder);
+
+} // namespace platform

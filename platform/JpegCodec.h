@@ -1,0 +1,66 @@
+#pragma once
+
+// JPEG decoding and encoding. Every repair depends on what the decoder promises:
+//
+// - Damage inside the picture data is not a failure. It gives a wrong or grey picture.
+// - Running out of bytes before the last row is a failure, with the rows so far left in the picture. The same
+//   data closed with FF D9 decodes.
+// - What follows the last row is not read.
+// - A block changes no pixel outside its MCU.
+// - No input ends the process, and nothing is printed.
+
+#include "platform/Types.h"
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
+constexpr int kMaxScans = 500;
+
+enum class DecodeStatus {
+    OutOfMemory = -1, ///< Also a stream beyond kMaxPixels or kMaxScans.
+    Decoded = 0,
+    BadParameters = 1,
+    EmptyPicture = 2,
+    BadData = 3,
+};
+
+struct JpegInfo {
+    int width = 0;
+    int height = 0;
+    int channels = 0; ///< 1, 3 or 4.
+};
+
+/// Where a decode writes: rows top-down, each pixel blue, green, red, and 255 in a fourth byte.
+struct PixelTarget {
+    std::uint8_t* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
+    int bytesPerPixel = 3; ///< 4 only for a stream of four channels.
+};
+
+/// Called once the stream's parameters are read and accepted. Null pixels end the decode with OutOfMemory.
+using TargetProvider = std::function<PixelTarget(const JpegInfo&)>;
+
+DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget);
+/// The verdict of DecodeJpeg, without memory for the picture.
+DecodeStatus CheckJpeg(ByteSpan data);
+/// The stream's parameters alone, when DecodeJpeg would accept them.
+std::optional<JpegInfo> ReadJpegInfo(ByteSpan data);
+
+enum class Sampling { Ycc420, Ycc422, Ycc440, Ycc444, Grey, Rgb };
+
+struct EncodeOptions {
+    int quality = 90;
+    Sampling sampling = Sampling::Ycc420;
+    int restartInterval = 0; ///< In MCUs; 0 for no restart markers.
+    bool progressive = false;
+};
+
+std::optional<Bytes> EncodeJpeg(PixelView picture, const EncodeOptions& options);
+
+/// Makes the codec do without the processor's vector instructions. It must precede the first decode.
+void DisableCodecSimd();
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/Text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+namespace {
+constexpr char kCp932[] = "windows-31j";
+}
+
+QString PathText(const Path& path)
+{
+    return QString::fromStdString(path.native());
+}
+
+Path PathFromText(const QString& text)
+{
+    return text.toStdString();
+}
+
+Bytes ToCp932(const QString& text)
+{
+    QStringEncoder encoder(kCp932, QStringEncoder::Flag::ConvertInvalidToNull);
+    const QByteArray encoded = QByteArray(encoder.encode(text)).replace('\0', '?');
+    return {encoded.begin(), encoded.end()};
+}
+
+QString FromCp932(ByteSpan bytes)
+{
+    QStringDecoder decoder(kCp932);
+    return decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/Files.h"
+
+#include "platform/Folders.h"
+#include "platform/Text.h"
+#include "support/Sandbox.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+using FilesTest = CSandboxTest;
+
+TEST_F(FilesTest, ASaveKeepsThePermissionsAndTheLinkOfItsTarget)
+{
+    const Path photo = Write("photo.jpg", BytesOf("a long old content"));
+    fs::permissions(photo, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(photo, PathOf("link.jpg"));
+
+    ASSERT_TRUE(SaveFile(PathOf("link.jpg"), BytesOf("new")).ok);
+
+    EXPECT_EQ(ContentsOf(photo), BytesOf("new"));
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.jpg")));
+    EXPECT_EQ(fs::status(photo).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse)
+{
+    const Path photo = Write("photo.jpg", BytesOf("old"));
+    for (const std::size_t size : {100, 100'000}) {
+        const CFullDisk full(10);
+        const Outcome saved = SaveFile(photo, Bytes(size));
+        EXPECT_FALSE(saved.ok);
+        EXPECT_FALSE(saved.reason.isEmpty());
+        EXPECT_FALSE(WriteWorkFile(PathOf("work.jpg"), Bytes(size)).ok);
+    }
+    {
+        const COrdinaryUser user;
+        fs::permissions(photo, fs::perms::owner_read);
+        EXPECT_EQ(SaveFile(photo, Bytes(1)).reason, "ｱｸｾｽが拒否されました");
+    }
+    EXPECT_FALSE(SaveFile(PathOf("missing/photo.jpg"), Bytes(1)).ok);
+
+    EXPECT_EQ(ContentsOf(photo), BytesOf("old"));
+    EXPECT_EQ(ListFolder(PathOf()).size(), 1U);
+}
+
+TEST_F(FilesTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNew)
+{
+    const std::array versions = {Bytes(300'000, 'a'), Bytes(500'000, 'b')};
+    const Path photo = Write("photo.jpg", versions[0]);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        for (int i = 1; saver == 0; ++i) {
+            if (!SaveFile(photo, versions[i % 2]))
+                ::_exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        const Bytes left = ContentsOf(photo);
+        EXPECT_TRUE(left == versions[0] || left == versions[1]);
+    }
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadOrReplaced)
+{
+    const Path pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const Path& path : {pipe, PathOf()}) {
+        EXPECT_EQ(ReadFile(path).error, ReadError::CannotOpen);
+        EXPECT_FALSE(SaveFile(path, Bytes(1)).ok);
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    const Path huge = Write("huge", BytesOf("head"));
+    fs::resize_file(huge, kMaxFileSize + 1);
+    EXPECT_EQ(ReadFile(huge).error, ReadError::TooLarge);
+    EXPECT_EQ(ReadFileHead(huge, 2).bytes, BytesOf("he"));
+}
+
+TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)
+{
+    const Path raw = Write("\x83\x65.jpg", BytesOf("raw"));
+    const Path lookalike = Write(PathFromText(PathText(raw.filename())), BytesOf("other"));
+
+    EXPECT_EQ(ContentsOf(raw), BytesOf("raw"));
+    EXPECT_FALSE(SaveFile(raw, Bytes(1)).ok);
+    EXPECT_FALSE(MoveToTrash(raw));
+    EXPECT_EQ(ContentsOf(lookalike), BytesOf("other"));
+}
+
+TEST_F(FilesTest, WorkGoesToTheUsersDataWhenTheProgramFolderIsReadOnly)
+{
+    EXPECT_EQ(WritableFolder(), ProgramFolder());
+    const COrdinaryUser user;
+    fs::permissions(ProgramFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_NE(WritableFolder(), ProgramFolder());
+    EXPECT_TRUE(AppendToFile(WritableFolder() / "a.log", BytesOf("line")).ok);
+    fs::permissions(ProgramFolder(), fs::perms::owner_all);
+}

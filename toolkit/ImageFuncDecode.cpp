@@ -1,0 +1,79 @@
+#include "platform/Files.h"
+#include "toolkit/ImageFunc.h"
+
+using platform::DecodeStatus;
+using platform::JpegInfo;
+using platform::PixelTarget;
+
+bool CImageFunc::DecodeToImageData(ByteSpan data, CImageData& image, Codec codec) const
+{
+    return codec == Codec::BuiltIn ? DecodeIjlImageData(data, image) : DecodeSusie(data, image);
+}
+
+DecodeStatus CImageFunc::DecodeToIplStatus(ByteSpan data, IplImageHeader& slot, Codec codec) const
+{
+    if (codec == Codec::BuiltIn)
+        return DecodeIjlIplStatus(data, slot);
+    return DecodeSusieIpl(data, slot) ? DecodeStatus::Decoded : DecodeStatus::BadData;
+}
+
+bool CImageFunc::DecodeToIpl(ByteSpan data, IplImageHeader& slot, Codec codec) const
+{
+    return codec == Codec::BuiltIn ? DecodeIjlIpl(data, slot) : DecodeSusieIpl(data, slot);
+}
+
+bool CImageFunc::DecodeIjlImageData(ByteSpan data, CImageData& image)
+{
+    image.FreeHandles();
+    const auto provideTarget = [&image](const JpegInfo& info) {
+        const int bytesPerPixel = std::max(info.channels, PixelView::kChannels);
+        image.Allocate(info.width, info.height, 8 * bytesPerPixel);
+        return PixelTarget{image.pixels.data(), image.Stride(), bytesPerPixel};
+    };
+    return platform::DecodeJpeg(data, provideTarget) == DecodeStatus::Decoded;
+}
+
+DecodeStatus CImageFunc::DecodeIjlIplStatus(ByteSpan data, IplImageHeader& slot)
+{
+    return platform::DecodeJpeg(data, [&slot](const JpegInfo& info) {
+        CreateIplImage(slot, info.width, info.height);
+        return PixelTarget{slot.bits(), slot.bytesPerLine()};
+    });
+}
+
+bool CImageFunc::DecodeIjlIpl(ByteSpan data, IplImageHeader& slot)
+{
+    return DecodeIjlIplStatus(data, slot) == DecodeStatus::Decoded;
+}
+
+bool CImageFunc::TestDecodeIjl(ByteSpan data)
+{
+    return platform::CheckJpeg(data) == DecodeStatus::Decoded;
+}
+
+bool CImageFunc::TestDecodeFile(const Path& path)
+{
+    return TestDecodeIjl(platform::ReadFile(path).bytes);
+}
+
+bool CImageFunc::DecodeSusie(ByteSpan, CImageData&) const
+{
+    return false;
+}
+
+bool CImageFunc::DecodeSusieIpl(ByteSpan, IplImageHeader&) const
+{
+    return false;
+}
+
+void CImageFunc::CreateIplImage(IplImageHeader& slot, int width, int height)
+{
+    ReleaseIplImage(slot);
+    slot = IplImageHeader(width, height, QImage::Format_BGR888);
+    std::fill_n(slot.bits(), slot.sizeInBytes(), 255);
+}
+
+void CImageFunc::ReleaseIplImage(IplImageHeader& slot)
+{
+    slot = IplImageHeader();
+}
