@@ -22,6 +22,9 @@ struct Verb {
 
 constexpr Verb kVerbs[] = {
     {"decode", "FILE", Decode, "median milliseconds of a whole decode"},
+    {"repair", "FILE X Y BLOCK_KIND START", Repair, "the reports of a data-error repair"},
+    {"speedup", "FILE X Y BLOCK_KIND POSITION", SpeedUp,
+     "the other runs around a byte position, with whole decodes forced and without"},
 };
 
 int PrintUsage()

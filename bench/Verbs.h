@@ -14,3 +14,7 @@ Bytes ReadInput(const Path& path);
 
 // PictureVerbs.cpp
 void Decode(Arguments arguments);
+
+// RepairVerbs.cpp
+void Repair(Arguments arguments);
+void SpeedUp(Arguments arguments);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
@@ -108,11 +109,18 @@ void FitToDigits(QLineEdit& edit, int digits)
     edit.setFixedWidth((digits + kDigitsOfFrame) * edit.fontMetrics().horizontalAdvance('0'));
 }
 
+QLineEdit* NumberDisplay(int value)
+{
+    QLineEdit* display = StatusLine(true);
+    display->setText(QString::number(value));
+    FitToDigits(*display, std::numeric_limits<int>::digits10 + 1);
+    return display;
+}
+
 QLineEdit* MirrorOf(QSlider& slider)
 {
-    QLineEdit* mirror = StatusLine(true);
+    QLineEdit* mirror = NumberDisplay(slider.value());
     mirror->setAlignment(Qt::AlignCenter);
-    mirror->setText(QString::number(slider.value()));
     FitToDigits(*mirror, 4);
     QObject::connect(&slider, &QSlider::valueChanged, mirror,
                      [mirror](int value) { mirror->setText(QString::number(value)); });
@@ -139,6 +147,14 @@ QLineEdit* StatusLine(bool framed)
     palette.setBrush(QPalette::Base, Qt::transparent);
     line->setPalette(palette);
     return line;
+}
+
+QProgressBar* PercentBar()
+{
+    auto* bar = new QProgressBar;
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
 }
 
 CCursorScope::CCursorScope(Qt::CursorShape shape)

@@ -12,6 +12,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 
@@ -40,12 +41,16 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog);
 
 /// Makes an edit just wide enough for so many digits.
 void FitToDigits(QLineEdit& edit, int digits);
+/// A read-only edit that shows a byte count.
+QLineEdit* NumberDisplay(int value);
 /// A read-only edit that shows the slider's position.
 QLineEdit* MirrorOf(QSlider& slider);
 /// A horizontal slider; a `tickInterval` of 0 draws no ticks.
 QSlider* Slider(int minimum, int maximum, int value, int tickInterval = 0);
 /// A read-only edit for a changing line of text, which never changes the layout.
 QLineEdit* StatusLine(bool framed = false);
+/// From 0 to 100, without a text of its own.
+QProgressBar* PercentBar();
 
 /// Shows a mouse cursor, by default the wait cursor, for the life of this object.
 class CCursorScope {

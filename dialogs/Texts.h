@@ -14,6 +14,10 @@ inline constexpr char kPercentDone[] = "％　終了しました...";
 inline constexpr char kStopWhenSatisfied[] = "満足のいく結果でしたら終了して下さい。";
 inline constexpr char kCannotStartThread[] = "処理を開始できません。ｼｽﾃﾑの資源が足りません。";
 
+inline constexpr char kFileSizeLimit[] = "ﾌｧｲﾙｻｲｽﾞ上限";
+inline constexpr char kBeyondFile[] = "ﾌｧｲﾙの上限を超えています！";
+inline constexpr char kBadStart[] = "検索開始位置を正しく指定して下さい。";
+
 inline constexpr char kSaveAsTitle[] = "名前を付けて保存";
 inline constexpr char kChooseUnopenableTitle[] = "開けないJPEGﾌｧｲﾙの選択";
 inline constexpr char kAskSaveAndOpen[] = "結果のﾌｧｲﾙを保存して読み込みを行いますか？";

@@ -1,16 +1,13 @@
 #include "platform/Decompressor.h"
 
 #include <algorithm>
-#include <array>
 
 #include <jerror.h>
 
 namespace platform {
 namespace {
 
-constexpr std::uint8_t kMarkerPrefix = 0xFF;
 constexpr std::uint8_t kStartOfScan = 0xDA;
-constexpr std::array<std::uint8_t, 2> kEndMarker = {kMarkerPrefix, JPEG_EOI};
 constexpr int kCmykChannels = 4;
 
 /// Counts the scans of a stream, given the bytes that follow its first scan header.

@@ -70,3 +70,18 @@ Bytes WithSegment(ByteSpan jpeg, std::uint8_t code, ByteSpan payload)
                         static_cast<std::uint8_t>(length)};
     return Joined({jpeg.first(2), head, payload, jpeg.subspan(2)});
 }
+
+DamagedJpeg::DamagedJpeg()
+    : sound(MakeJpeg(kSize.width(), kSize.height(), {.sampling = platform::Sampling::Ycc444})), damaged(sound)
+{
+    damaged[position] ^= 0x54;
+
+    const QImage expected = Decoded(sound);
+    const QImage actual = Decoded(damaged);
+    for (int y = 0; y < kSize.height() && point.isNull(); y += 8) {
+        for (int x = 0; x < kSize.width() && point.isNull(); x += 8) {
+            if (expected.copy(x, y, 8, 8) != actual.copy(x, y, 8, 8))
+                point = {x, y};
+        }
+    }
+}

@@ -20,3 +20,16 @@ std::size_t FindMarker(ByteSpan jpeg, std::uint8_t code);
 std::size_t ScanStart(ByteSpan jpeg);
 /// The JPEG with one more segment right after its start marker.
 Bytes WithSegment(ByteSpan jpeg, std::uint8_t code, ByteSpan payload);
+
+/// A picture in 8-dot blocks with one wrong byte, from which on it is discoloured.
+struct DamagedJpeg {
+    static constexpr QSize kSize{256, 160};
+
+    DamagedJpeg();
+
+    Bytes sound;
+    Bytes damaged;
+    /// Of the wrong byte. At many others some wrong value joins the blocks as smoothly as the right one.
+    int position = 4353;
+    QPoint point; ///< The top-left corner of the first wrong block.
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/ToolWindow.h"
+#include "platform/Types.h"
+
+#include <functional>
+
+class CFittedPreview;
+class QPushButton;
+
+/// What the progress windows of the repair runs share: the preview of the best candidate, and the stop
+/// request, which the stop button, Esc and the close box all make.
+class CRunWindow : public CToolWindow {
+public:
+    void EnableStopButton(bool enable);
+    void UpdatePreview(PixelView candidate);
+
+protected:
+    CRunWindow(const QString& title, const QString& stopText, QSize previewSize, std::function<void()> stop,
+               QWidget* parent);
+
+    void OnCancel() override { m_stop(); }
+
+    CFittedPreview* m_preview;
+    QPushButton* m_stopButton;
+
+private:
+    std::function<void()> m_stop;
+};

@@ -1,0 +1,174 @@
+#include "platform/JpegCodec.h"
+
+#include "support/Pictures.h"
+#include "support/Sandbox.h"
+
+#include <cstdio>
+#include <random>
+
+#include <jpeglib.h>
+
+using namespace platform;
+
+namespace {
+
+const Bytes kEnd = FromHex("FFD9");
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int i = 0; i < 3 * a.width(); ++i)
+            largest = std::max(largest, std::abs(a.scanLine(y)[i] - b.scanLine(y)[i]));
+    }
+    return largest;
+}
+
+Bytes WithSize(Bytes jpeg, std::uint8_t frameCode, const char* heightAndWidth)
+{
+    std::ranges::copy(FromHex(heightAndWidth), jpeg.begin() + FindMarker(jpeg, frameCode) + 5);
+    return jpeg;
+}
+
+/// One pixel of the four samples given, in a stream with Adobe's marker.
+Bytes MakeCmykJpeg(std::array<std::uint8_t, 4> samples)
+{
+    jpeg_error_mgr errors = {};
+    jpeg_compress_struct record = {};
+    record.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&record);
+    Bytes jpeg(4096);
+    std::uint8_t* buffer = jpeg.data();
+    unsigned long size = jpeg.size();
+    jpeg_mem_dest(&record, &buffer, &size);
+    record.image_width = record.image_height = 1;
+    record.input_components = 4;
+    record.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&record);
+    jpeg_set_quality(&record, 100, TRUE);
+    jpeg_start_compress(&record, TRUE);
+    JSAMPROW row = samples.data();
+    jpeg_write_scanlines(&record, &row, 1);
+    jpeg_finish_compress(&record);
+    jpeg_destroy_compress(&record);
+    jpeg.resize(size);
+    return jpeg;
+}
+
+} // namespace
+
+TEST(JpegCodecTest, EveryKindOfStreamComesBackAsItsPicture)
+{
+    const QImage colour = MakePicture(67, 45);
+    const QImage grey =
+        colour.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_BGR888);
+    for (const Sampling sampling : {Sampling::Ycc420, Sampling::Ycc422, Sampling::Ycc440, Sampling::Ycc444,
+                                    Sampling::Grey, Sampling::Rgb}) {
+        const QImage& picture = sampling == Sampling::Grey ? grey : colour;
+        const QImage decoded = Decoded(Encoded(picture, {.quality = 98, .sampling = sampling}));
+        ASSERT_EQ(decoded.size(), picture.size());
+        EXPECT_LT(LargestDifference(decoded, picture), 14) << static_cast<int>(sampling);
+        EXPECT_EQ(Decoded(Encoded(picture, {.quality = 98, .sampling = sampling, .progressive = true})),
+                  decoded);
+    }
+}
+
+TEST(JpegCodecTest, FourChannelsAreConvertedAtEitherDepth)
+{
+    const Bytes halfBrightRed = MakeCmykJpeg({255, 0, 0, 128});
+    EXPECT_EQ(Decoded(halfBrightRed).pixel(0, 0), qRgb(128, 0, 0));
+
+    Bytes pixel(4);
+    const auto target = [&pixel](const JpegInfo& info) {
+        return PixelTarget{pixel.data(), 4, info.channels};
+    };
+    EXPECT_EQ(DecodeJpeg(halfBrightRed, target), DecodeStatus::Decoded);
+    EXPECT_EQ(pixel, FromHex("00 00 80 FF"));
+}
+
+TEST(JpegCodecTest, DamageInThePictureDataIsNoFailureAndPrintsNothing)
+{
+    testing::internal::CaptureStderr();
+    for (const EncodeOptions& options : {EncodeOptions{}, {.restartInterval = 2}, {.progressive = true}}) {
+        const Bytes sound = MakeJpeg(64, 64, options);
+        for (const std::size_t position : {ScanStart(sound) + 5, sound.size() - 40}) {
+            for (const char* damage :
+                 {"FF00FF00FF00", "FFD3", "FFD8", "FFD9", "FFC0", "FFDA", "FFE1FF", "FF02"}) {
+                Bytes damaged = sound;
+                std::ranges::copy(FromHex(damage), damaged.begin() + position);
+                EXPECT_EQ(CheckJpeg(damaged), DecodeStatus::Decoded) << damage << " at " << position;
+            }
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(JpegCodecTest, RunningOutOfBytesFailsButLeavesTheRowsSoFar)
+{
+    for (const bool progressive : {false, true}) {
+        const Bytes whole = MakeJpeg(64, 128, {.progressive = progressive});
+        const ByteSpan cut = ByteSpan(whole).first(whole.size() * 3 / 4);
+        QImage picture(64, 128, QImage::Format_BGR888);
+        picture.fill(Qt::white);
+        const auto target = [&](const JpegInfo&) {
+            return PixelTarget{picture.bits(), picture.bytesPerLine()};
+        };
+
+        EXPECT_EQ(DecodeJpeg(cut, target), DecodeStatus::BadData);
+        EXPECT_LT(LargestDifference(picture.copy(0, 0, 64, 32), Decoded(whole)), progressive ? 20 : 1);
+        EXPECT_EQ(picture.pixel(0, 127) == qRgb(255, 255, 255), !progressive);
+        EXPECT_EQ(CheckJpeg(Joined({cut, kEnd})), DecodeStatus::Decoded);
+    }
+}
+
+TEST(JpegCodecTest, WhatFollowsTheLastRowIsNotRead)
+{
+    const Bytes whole = MakeJpeg(40, 40);
+    EXPECT_EQ(Decoded(Joined({ByteSpan(whole).first(whole.size() - 2), FromHex("FFC0 0001 FFD8")})),
+              Decoded(whole));
+}
+
+TEST(JpegCodecTest, ABlockChangesNoPixelOutsideItsMcu)
+{
+    const QRect mcu(16, 16, 16, 16);
+    QImage changed = MakePicture(48, 48);
+    for (int i = 0; i < 256; ++i)
+        changed.setPixel(mcu.topLeft() + QPoint(i % 16, i / 16), qRgb(255, 0, 255));
+
+    const QImage before = Decoded(MakeJpeg(48, 48));
+    const QImage after = Decoded(Encoded(changed));
+    for (int i = 0; i < 48 * 48; ++i) {
+        const QPoint pixel(i % 48, i / 48);
+        ASSERT_EQ(before.pixel(pixel) != after.pixel(pixel), mcu.contains(pixel))
+            << pixel.x() << ',' << pixel.y();
+    }
+}
+
+TEST(JpegCodecTest, UnusableStreamsAreRefusedBeforeMemoryIsAskedFor)
+{
+    const Bytes sound = MakeJpeg(16, 16);
+    const Bytes progressive = MakeJpeg(16, 16, {.progressive = true});
+    Bytes endlessScans(progressive.begin(), progressive.end() - 2);
+    for (int i = 0; i < kMaxScans; ++i)
+        endlessScans = Joined({endlessScans, FromHex("FFDA 0008 01 0100 013F00 00")});
+    Bytes noise(5000);
+    std::ranges::generate(noise, std::minstd_rand());
+
+    const std::pair<Bytes, DecodeStatus> cases[] = {
+        {{}, DecodeStatus::BadParameters},
+        {noise, DecodeStatus::BadParameters},
+        {Joined({FromHex("FFD8"), noise}), DecodeStatus::BadParameters},
+        {{sound.begin(), sound.begin() + ScanStart(sound) - 1}, DecodeStatus::BadParameters},
+        {WithSize(sound, 0xC0, "0000 0010"), DecodeStatus::EmptyPicture},
+        {WithSize(sound, 0xC0, "4001 4000"), DecodeStatus::OutOfMemory},
+        {WithSize(progressive, 0xC2, "FFFF FFFF"), DecodeStatus::OutOfMemory},
+        {Joined({endlessScans, kEnd}), DecodeStatus::OutOfMemory},
+    };
+    for (const auto& [data, status] : cases) {
+        const auto noTarget = [](const JpegInfo&) {
+            ADD_FAILURE() << "memory was asked for";
+            return PixelTarget{};
+        };
+        EXPECT_EQ(DecodeJpeg(data, noTarget), status) << data.size() << " bytes";
+    }
+}
