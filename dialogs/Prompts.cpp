@@ -21,6 +21,11 @@ bool Confirm(const QString& question)
     return platform::Prompter().Ask(question, platform::Answers::OkCancel);
 }
 
+bool AskYesNo(const QString& question)
+{
+    return platform::Prompter().Ask(question, platform::Answers::YesNo);
+}
+
 std::optional<Path> ChooseFileToOpen(const QString& title, const QString& filter)
 {
     return platform::Prompter().ChooseFileToOpen({title, filter});

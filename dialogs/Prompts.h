@@ -14,6 +14,8 @@ void ShowMessage(const QString& text);
 void RefuseField(QWidget& field, const QString& text);
 /// With OK and Cancel; true for OK.
 bool Confirm(const QString& question);
+/// With Yes and No; true for Yes.
+bool AskYesNo(const QString& question);
 
 std::optional<Path> ChooseFileToOpen(const QString& title, const QString& filter);
 std::optional<Path> ChooseJpegToSave(const QString& title = texts::kSaveAsTitle);

@@ -58,8 +58,12 @@ void RemoveProfileSection(const QString& section)
 
 bool FlushProfile()
 {
+    // QSettings may have dropped a write that failed, so only another write can tell.
+    constexpr char kProbe[] = "probe";
     CUserProfile profile;
+    profile.setValue(kProbe, 1);
     profile.sync();
+    profile.remove(kProbe);
     return profile.isWritable() && profile.status() != QSettings::AccessError;
 }
 

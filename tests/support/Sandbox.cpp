@@ -49,6 +49,13 @@ CSandboxTest::CSandboxTest()
     fs::create_directory_symlink(BuiltProgramFolder() / "help", platform::ProgramFolder() / "help");
 }
 
+CSandboxTest::~CSandboxTest()
+{
+    // QTemporaryDir cannot remove a name that is not valid UTF-8.
+    std::error_code ignored;
+    fs::remove_all(PathOf(), ignored);
+}
+
 Path CSandboxTest::PathOf(const Path& name) const
 {
     return platform::PathFromText(m_root.path()) / "files" / name;

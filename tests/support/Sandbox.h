@@ -15,6 +15,7 @@
 class CSandboxTest : public testing::Test {
 protected:
     CSandboxTest();
+    ~CSandboxTest() override;
 
     /// A path in the folder for the test's own files; the empty name gives that folder.
     Path PathOf(const Path& name = {}) const;
