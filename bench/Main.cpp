@@ -22,9 +22,13 @@ struct Verb {
 
 constexpr Verb kVerbs[] = {
     {"decode", "FILE", Decode, "median milliseconds of a whole decode"},
+    {"thumbnail", "FILE", Thumbnail, "byte offset and length of the EXIF thumbnail, or \"none\""},
     {"repair", "FILE X Y BLOCK_KIND START", Repair, "the reports of a data-error repair"},
     {"speedup", "FILE X Y BLOCK_KIND POSITION", SpeedUp,
      "the other runs around a byte position, with whole decodes forced and without"},
+    {"locate", "FILE", Locate, "the damage locator's verdict, point and ratio"},
+    {"scan", "FOLDER", Scan, "the broken-JPEG search: the status word of every file"},
+    {"join", "HEAD FOLDER OUT", Join, "the continuation search: writes the best candidate, prints its order"},
 };
 
 int PrintUsage()

@@ -1,5 +1,6 @@
 #include "bench/Verbs.h"
 #include "platform/Files.h"
+#include "toolkit/ExifReader.h"
 #include "toolkit/ImageFunc.h"
 
 #include <QElapsedTimer>
@@ -31,4 +32,13 @@ void Decode(Arguments arguments)
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     std::cout << milliseconds[kRounds / 2] << '\n';
+}
+
+void Thumbnail(Arguments arguments)
+{
+    const ByteRange range = CExifReader().FindThumbnail(ReadInput(arguments[0])).range;
+    if (range.IsEmpty())
+        std::cout << "none\n";
+    else
+        std::cout << range.begin << ' ' << range.end - range.begin << '\n';
 }

@@ -14,7 +14,13 @@ Bytes ReadInput(const Path& path);
 
 // PictureVerbs.cpp
 void Decode(Arguments arguments);
+void Thumbnail(Arguments arguments);
 
 // RepairVerbs.cpp
 void Repair(Arguments arguments);
 void SpeedUp(Arguments arguments);
+
+// SearchVerbs.cpp
+void Locate(Arguments arguments);
+void Scan(Arguments arguments);
+void Join(Arguments arguments);

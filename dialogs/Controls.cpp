@@ -98,6 +98,9 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog)
     buttons->button(QDialogButtonBox::Ok)->setText("OK");
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText("ｷｬﾝｾﾙ");
+    // No other button of the program has an icon.
+    for (QAbstractButton* button : buttons->buttons())
+        button->setIcon({});
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
@@ -109,7 +112,7 @@ void FitToDigits(QLineEdit& edit, int digits)
     edit.setFixedWidth((digits + kDigitsOfFrame) * edit.fontMetrics().horizontalAdvance('0'));
 }
 
-QLineEdit* NumberDisplay(int value)
+QLineEdit* NumberDisplay(std::int64_t value)
 {
     QLineEdit* display = StatusLine(true);
     display->setText(QString::number(value));

@@ -42,7 +42,7 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog);
 /// Makes an edit just wide enough for so many digits.
 void FitToDigits(QLineEdit& edit, int digits);
 /// A read-only edit that shows a byte count.
-QLineEdit* NumberDisplay(int value);
+QLineEdit* NumberDisplay(std::int64_t value);
 /// A read-only edit that shows the slider's position.
 QLineEdit* MirrorOf(QSlider& slider);
 /// A horizontal slider; a `tickInterval` of 0 draws no ticks.

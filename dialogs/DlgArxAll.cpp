@@ -28,7 +28,7 @@ CDlgArxAll::CDlgArxAll(const CRepairEngine& engine, QWidget* parent)
                     Paragraph("この機能では、現実的には10ﾊﾞｲﾄ程度までが計算できる範囲です。", 24)}));
 }
 
-void CDlgArxAll::accept()
+void CDlgArxAll::OnOK()
 {
     if (!TakeRange())
         return;

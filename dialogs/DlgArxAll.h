@@ -7,5 +7,8 @@ class CDlgArxAll : public CAttackDialog {
 public:
     CDlgArxAll(const CRepairEngine& engine, QWidget* parent);
 
-    void accept() override;
+    void accept() override { OnOK(); }
+
+private:
+    void OnOK();
 };

@@ -51,8 +51,8 @@ void CDlgArxBegin::OnSelectReference()
         return;
     const CCursorScope wait;
     platform::FileContents contents = platform::ReadFile(*path);
-    if (!contents)
-        return ShowMessage(texts::kCannotOpenFirstFile);
+    if (!CheckRead(contents, *path, texts::kCannotOpenFirstFile))
+        return;
     if (contents.bytes.empty())
         return ShowMessage("指定されたﾌｧｲﾙは長さがｾﾞﾛです。");
 
@@ -64,7 +64,7 @@ void CDlgArxBegin::OnSelectReference()
     OnUseReference(true);
 }
 
-void CDlgArxBegin::accept()
+void CDlgArxBegin::OnOK()
 {
     if (m_parameters.useReference && m_referencePath->text().isEmpty())
         return RefuseField(*m_referencePath, "ｼｿｰﾗｽとするJPEG画像が選択されていません。");

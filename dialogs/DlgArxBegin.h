@@ -10,9 +10,10 @@ class CDlgArxBegin : public CAttackDialog {
 public:
     CDlgArxBegin(CRepairEngine& first, CRepairEngine& second, QWidget* parent);
 
-    void accept() override;
+    void accept() override { OnOK(); }
 
 private:
+    void OnOK();
     void OnUseReference(bool use);
     void OnSelectReference();
 

@@ -38,7 +38,7 @@ CDlgByteStart::CDlgByteStart(QPoint damagePoint, QSize pictureSize, int dataLeng
     m_startEdit->setFocus(Qt::TabFocusReason);
 }
 
-void CDlgByteStart::accept()
+void CDlgByteStart::OnOK()
 {
     const std::optional<int> start = m_startEdit->Take();
     if (!start)

@@ -11,9 +11,11 @@ public:
     CDlgByteStart(QPoint damagePoint, QSize pictureSize, int dataLength, QWidget* parent);
 
     int StartByte() const { return m_startByte; }
-    void accept() override;
+    void accept() override { OnOK(); }
 
 private:
+    void OnOK();
+
     int m_dataLength;
     int m_startByte;
     CNumberEdit* m_startEdit;

@@ -15,7 +15,7 @@ CDlgChangeTime::CDlgChangeTime(const QDateTime& preset, QWidget* parent)
     m_picker->setFocus();
 }
 
-void CDlgChangeTime::accept()
+void CDlgChangeTime::OnOK()
 {
     if (const std::optional<QDateTime> date = m_picker->Take()) {
         m_date = *date;

@@ -13,9 +13,11 @@ public:
     /// After OK: the chosen local day, hour and minute.
     QDateTime Date() const { return m_date; }
 
-    void accept() override;
+    void accept() override { OnOK(); }
 
 private:
+    void OnOK();
+
     QDateTime m_date;
     CDatePicker* m_picker;
 };

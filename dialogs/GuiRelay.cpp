@@ -1,12 +1,18 @@
 #include "dialogs/GuiRelay.h"
 
+#include <QPointer>
+
 #include <memory>
 
 void CGuiRelay::Send(const std::function<void()>& handler)
 {
     const auto handled = std::make_shared<bool>(false);
     Post([this, handler, handled] {
+        // A handler that shows a message box runs an event loop, in which the relay may be destroyed.
+        const QPointer<QObject> alive(&m_context);
         handler();
+        if (!alive)
+            return;
         const std::scoped_lock lock(m_mutex);
         *handled = true;
         m_changed.notify_all();

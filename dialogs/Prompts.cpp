@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 #include "platform/Text.h"
+#include "toolkit/Kesodraw.h"
 
 #include <QWidget>
 
@@ -41,9 +42,26 @@ void ReportFileError(const QString& what, const Path& path, const QString& reaso
     ShowMessage(what + '\n' + platform::PathText(path) + '\n' + reason);
 }
 
+bool CheckRead(const platform::FileContents& contents, const Path& path, const QString& cannotOpen)
+{
+    if (contents.error == platform::ReadError::CannotOpen)
+        ShowMessage(cannotOpen);
+    else if (!contents)
+        ReportFileError("ﾌｧｲﾙを読み込めません。", path, contents.reason);
+    return static_cast<bool>(contents);
+}
+
 bool CheckSaved(const Outcome& saved, const Path& path)
 {
     if (!saved)
         ReportFileError("ﾌｧｲﾙを保存できません。", path, saved.reason);
     return saved.ok;
+}
+
+std::optional<Path> SaveJpegAs(ByteSpan jpeg)
+{
+    std::optional<Path> path = ChooseJpegToSave();
+    if (path && !CheckSaved(CKesodraw::WriteBufferToFile(jpeg, *path), *path))
+        path.reset();
+    return path;
 }

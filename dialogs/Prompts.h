@@ -3,7 +3,7 @@
 // The program's usual messages, questions and file choices, on top of the installed prompter.
 
 #include "dialogs/Texts.h"
-#include "platform/Types.h"
+#include "platform/Files.h"
 
 #include <optional>
 
@@ -22,5 +22,11 @@ std::optional<Path> ChooseJpegToSave(const QString& title = texts::kSaveAsTitle)
 
 /// Tells the user of a failure, with the file and the reason: "`what`\n<path>\n<reason>".
 void ReportFileError(const QString& what, const Path& path, const QString& reason);
+/// Passes on whether a file was read, and tells the user when it was not: with `cannotOpen` if it did not
+/// open.
+bool CheckRead(const platform::FileContents& contents, const Path& path, const QString& cannotOpen);
 /// Passes on whether a save succeeded, and tells the user when it did not.
 bool CheckSaved(const Outcome& saved, const Path& path);
+/// Asks for a name and saves under it. Nothing comes back after Cancel, or after a failure, which is
+/// reported.
+std::optional<Path> SaveJpegAs(ByteSpan jpeg);

@@ -30,7 +30,7 @@ void CRangeDialog::Arrange(QWidget* details)
     m_startEdit->setFocus(Qt::TabFocusReason);
 }
 
-void CRangeDialog::accept()
+void CRangeDialog::OnOK()
 {
     const std::optional<int> start = m_startEdit->Take();
     const std::optional<int> end = start ? m_endEdit->Take() : std::nullopt;

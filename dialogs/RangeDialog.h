@@ -11,7 +11,7 @@ class CRangeDialog : public QDialog {
 public:
     /// The presets, with what the user has confirmed.
     const RunParameters& Parameters() const { return m_parameters; }
-    void accept() override;
+    void accept() override { OnOK(); }
 
 protected:
     CRangeDialog(const RunParameters& presets, int dataLength, CNumberEdit* startEdit, CNumberEdit* endEdit,
@@ -23,6 +23,8 @@ protected:
     RunParameters m_parameters;
 
 private:
+    void OnOK();
+
     int m_dataLength;
     CNumberEdit* m_startEdit;
     CNumberEdit* m_endEdit;

@@ -1,5 +1,7 @@
 #include "platform/Decompressor.h"
 
+#include "platform/Markers.h"
+
 #include <algorithm>
 
 #include <jerror.h>
@@ -7,7 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr std::uint8_t kStartOfScan = 0xDA;
+using namespace markers;
+
 constexpr int kCmykChannels = 4;
 
 /// Counts the scans of a stream, given the bytes that follow its first scan header.
@@ -15,14 +18,13 @@ int CountScans(ByteSpan rest)
 {
     int scans = 1;
     for (std::size_t i = 0; i + 3 < rest.size(); ++i) {
-        if (rest[i] != kMarkerPrefix)
+        if (rest[i] != kPrefix)
             continue;
         const std::uint8_t code = rest[i + 1];
-        if (code == JPEG_EOI)
+        if (code == kEndOfImage)
             break;
         scans += code == kStartOfScan;
-        const bool hasLength = code >= 0xC0 && code != kMarkerPrefix && (code < JPEG_RST0 || code > JPEG_EOI);
-        if (hasLength)
+        if (HasLength(code))
             i += 1 + (rest[i + 2] << 8 | rest[i + 3]);
     }
     return scans;

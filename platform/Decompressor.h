@@ -3,12 +3,7 @@
 #include "platform/JpegCodec.h"
 #include "platform/JpegErrors.h"
 
-#include <array>
-
 namespace platform {
-
-inline constexpr std::uint8_t kMarkerPrefix = 0xFF;
-inline constexpr std::array<std::uint8_t, 2> kEndMarker = {kMarkerPrefix, JPEG_EOI};
 
 /// One libjpeg decompression of bytes in memory, step by step. Private to the codec.
 class CDecompressor {

@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
+constexpr std::size_t kReadStep = std::size_t{4} << 20;
 
 QString ReasonOf(int error)
 {
@@ -51,13 +52,6 @@ QString ReasonOf(int error)
 Outcome FailureOf(int error)
 {
     return Outcome::Failure(ReasonOf(error));
-}
-
-/// Qt names files by QString, so it must not be handed a path that is not valid UTF-8: it would reach another
-/// file.
-bool QtCanName(const Path& path)
-{
-    return PathFromText(PathText(path)) == path;
 }
 
 class CDescriptor {
@@ -94,7 +88,7 @@ Outcome WriteAll(int handle, ByteSpan bytes)
     return {};
 }
 
-FileContents Read(const Path& path, std::size_t count, std::size_t maxSize)
+FileContents Read(const Path& path, std::size_t count, std::size_t maxSize, const std::atomic<bool>& stop)
 {
     const auto failure = [](ReadError error, int cause) { return FileContents{{}, error, ReasonOf(cause)}; };
 
@@ -109,21 +103,26 @@ FileContents Read(const Path& path, std::size_t count, std::size_t maxSize)
         return failure(ReadError::TooLarge, EFBIG);
 
     FileContents contents;
+    std::size_t wanted = std::min(size, count);
     try {
-        contents.bytes.resize(std::min(size, count));
+        contents.bytes.reserve(wanted);
     } catch (const std::bad_alloc&) {
         return failure(ReadError::CannotRead, ENOMEM);
     }
     std::size_t filled = 0;
-    while (filled < contents.bytes.size()) {
+    while (filled < wanted) {
+        if (stop)
+            return failure(ReadError::CannotRead, ECANCELED);
+        contents.bytes.resize(std::min(wanted, filled + kReadStep));
         const ssize_t got = ::read(file.Handle(), &contents.bytes[filled], contents.bytes.size() - filled);
         if (got > 0)
             filled += got;
         else if (got == 0)
-            contents.bytes.resize(filled);
+            wanted = filled;
         else if (errno != EINTR)
             return failure(ReadError::CannotRead, errno);
     }
+    contents.bytes.resize(filled);
     return contents;
 }
 
@@ -149,14 +148,14 @@ QDateTime ToDateTime(const statx_timestamp& time)
 
 } // namespace
 
-FileContents ReadFile(const Path& path, std::size_t maxSize)
+FileContents ReadFile(const Path& path, std::size_t maxSize, const std::atomic<bool>& stop)
 {
-    return Read(path, maxSize, maxSize);
+    return Read(path, maxSize, maxSize, stop);
 }
 
 FileContents ReadFileHead(const Path& path, std::size_t count)
 {
-    return Read(path, count, std::numeric_limits<std::size_t>::max());
+    return Read(path, count, std::numeric_limits<std::size_t>::max(), false);
 }
 
 Outcome SaveFile(const Path& path, ByteSpan bytes)
@@ -191,6 +190,26 @@ Outcome AppendToFile(const Path& path, ByteSpan bytes)
 {
     const CDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     return file.IsOpen() ? WriteAll(file.Handle(), bytes) : FailureOf(errno);
+}
+
+Outcome OverwriteFile(const Path& path, std::uint8_t filler)
+{
+    constexpr std::size_t kBlockSize = 65536;
+    const CDescriptor file(path, O_WRONLY | O_NOFOLLOW);
+    struct stat status = {};
+    if (!file.IsOpen() || ::fstat(file.Handle(), &status) != 0)
+        return FailureOf(errno);
+    if (!S_ISREG(status.st_mode))
+        return FailureOf(EISDIR);
+
+    const Bytes block(kBlockSize, filler);
+    for (auto left = static_cast<std::size_t>(status.st_size); left > 0;) {
+        const ByteSpan piece = ByteSpan(block).first(std::min(left, kBlockSize));
+        if (Outcome written = WriteAll(file.Handle(), piece); !written)
+            return written;
+        left -= piece.size();
+    }
+    return ::fsync(file.Handle()) == 0 ? Outcome{} : FailureOf(errno);
 }
 
 bool IsSameFile(const Path& first, const Path& second)

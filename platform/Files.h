@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <limits>
 #include <optional>
 
@@ -37,8 +38,10 @@ struct FolderEntry {
     bool isFolder = false;
 };
 
-/// Reads a whole regular file. One that is longer than `maxSize` is refused without being read.
-FileContents ReadFile(const Path& path, std::size_t maxSize = kMaxFileSize);
+/// Reads a whole regular file. One that is longer than `maxSize` is refused without being read. Another
+/// thread can make a long read fail early by raising `stop`.
+FileContents ReadFile(const Path& path, std::size_t maxSize = kMaxFileSize,
+                      const std::atomic<bool>& stop = false);
 /// Reads the first `count` bytes of a regular file, or all of a shorter one.
 FileContents ReadFileHead(const Path& path, std::size_t count);
 
@@ -49,6 +52,9 @@ Outcome SaveFile(const Path& path, ByteSpan bytes);
 Outcome WriteWorkFile(const Path& path, ByteSpan bytes);
 /// Creates the file when it is missing.
 Outcome AppendToFile(const Path& path, ByteSpan bytes);
+/// Destroys what a regular file holds: every byte becomes `filler`, in place and on the disk. A link is
+/// refused.
+Outcome OverwriteFile(const Path& path, std::uint8_t filler);
 
 /// True when both paths lead to one existing file, however they are spelled or linked.
 bool IsSameFile(const Path& first, const Path& second);

@@ -1,6 +1,7 @@
 #include "platform/ResumingDecoder.h"
 
 #include "platform/Decompressor.h"
+#include "platform/Markers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +10,8 @@
 
 namespace platform {
 namespace {
+
+using markers::kEndMarker;
 
 /// libjpeg-turbo first tries each MCU with a fast bit reader, and takes that attempt back when the reader's
 /// look-ahead meets a marker. So it may have looked past its position, by at most one bit buffer of stuffed

@@ -18,6 +18,18 @@ Path PathFromText(const QString& text)
     return text.toStdString();
 }
 
+bool QtCanName(const Path& path)
+{
+    return PathFromText(PathText(path)) == path;
+}
+
+bool IsSameName(const Path& first, const Path& second)
+{
+    if (!QtCanName(first) || !QtCanName(second))
+        return first == second;
+    return PathText(first).compare(PathText(second), Qt::CaseInsensitive) == 0;
+}
+
 Bytes ToCp932(const QString& text)
 {
     QStringEncoder encoder(kCp932, QStringEncoder::Flag::ConvertInvalidToNull);

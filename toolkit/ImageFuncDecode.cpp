@@ -1,9 +1,18 @@
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "toolkit/ImageFunc.h"
 
 using platform::DecodeStatus;
 using platform::JpegInfo;
 using platform::PixelTarget;
+
+CImageFunc::CImageFunc()
+{
+    auto host = std::make_shared<CSPIControl>();
+    // Never the current folder: among recovered files, a library is code that nobody chose to run.
+    host->LoadPlugins(platform::ProgramFolder());
+    m_pluginHost = std::move(host);
+}
 
 bool CImageFunc::DecodeToImageData(ByteSpan data, CImageData& image, Codec codec) const
 {
@@ -56,14 +65,24 @@ bool CImageFunc::TestDecodeFile(const Path& path)
     return TestDecodeIjl(platform::ReadFile(path).bytes);
 }
 
-bool CImageFunc::DecodeSusie(ByteSpan, CImageData&) const
+bool CImageFunc::DecodeSusie(ByteSpan data, CImageData& image) const
 {
-    return false;
+    image.FreeHandles();
+    SpiPicture picture;
+    return m_pluginHost->LoadPictureFromMemory(data, picture) == SpiStatus::Decoded &&
+           image.Adopt(std::move(picture));
 }
 
-bool CImageFunc::DecodeSusieIpl(ByteSpan, IplImageHeader&) const
+bool CImageFunc::DecodeSusieIpl(ByteSpan data, IplImageHeader& slot) const
 {
-    return false;
+    CImageData image;
+    if (!DecodeSusie(data, image) || !image.HasKnownDepth())
+        return false;
+    IplImageHeader picture = ToIpl(image);
+    if (picture.isNull())
+        return false;
+    slot = std::move(picture);
+    return true;
 }
 
 void CImageFunc::CreateIplImage(IplImageHeader& slot, int width, int height)

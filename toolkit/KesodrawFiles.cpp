@@ -1,9 +1,8 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Markers.h"
 #include "platform/Text.h"
 #include "toolkit/Kesodraw.h"
-
-#include <QProcess>
 
 namespace fs = std::filesystem;
 
@@ -63,12 +62,15 @@ void CKesodraw::DeleteFilesInFolder(const Path& folder)
 {
     for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
         std::error_code ignored;
-        if (!entry.isFolder)
+        // The system would delete a read-only file, but the user has marked it as one to keep.
+        const fs::perms permissions = fs::status(entry.path, ignored).permissions();
+        if (!entry.isFolder && (permissions & fs::perms::owner_write) != fs::perms::none)
             fs::remove(entry.path, ignored);
     }
 }
 
-bool CKesodraw::RunCommandLine(const QString& program, const QStringList& arguments)
+bool CKesodraw::HasJpegSignature(const Path& path)
 {
-    return QProcess::startDetached(program, arguments);
+    return std::ranges::equal(platform::ReadFileHead(path, markers::kStartMarker.size()).bytes,
+                              markers::kStartMarker);
 }

@@ -1,3 +1,4 @@
+#include "toolkit/HexCodec.h"
 #include "toolkit/Kesodraw.h"
 
 #include <QRegularExpression>
@@ -68,8 +69,8 @@ QString CKesodraw::SwapHexBytes16(const QString& hex)
 QString CKesodraw::HexToPrintable(const QString& hex)
 {
     QString text;
-    for (const char byte : QByteArray::fromHex(hex.toLatin1())) {
-        const QChar character = QLatin1Char(byte);
+    for (const std::uint8_t byte : HexTextToBytes(hex)) {
+        const QChar character(byte);
         text += character.unicode() < 0x80 && character.isLetterOrNumber() ? character : QChar('.');
     }
     return text;
@@ -100,4 +101,9 @@ bool CKesodraw::IsValidFileName(const QString& text)
 {
     return std::none_of(text.begin(), text.end(),
                         [](QChar c) { return QStringView(u"\\/:,;*?\"<>|").contains(c); });
+}
+
+bool CKesodraw::EndsWith(const QString& text, const QString& ending)
+{
+    return text.toLower().endsWith(ending);
 }

@@ -85,6 +85,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadOrReplaced)
     fs::resize_file(huge, kMaxFileSize + 1);
     EXPECT_EQ(ReadFile(huge).error, ReadError::TooLarge);
     EXPECT_EQ(ReadFileHead(huge, 2).bytes, BytesOf("he"));
+    const std::atomic<bool> stop = true;
+    EXPECT_EQ(ReadFile(huge, kMaxFileSize + 1, stop).error, ReadError::CannotRead);
 }
 
 TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)

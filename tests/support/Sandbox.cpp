@@ -74,6 +74,13 @@ Path BuiltProgramFolder()
     return ARDELIN_PROGRAM_FOLDER;
 }
 
+Path InstallPlugin(const std::string& name)
+{
+    Path installed = platform::ProgramFolder() / (name + ".spi");
+    fs::copy_file(BuiltProgramFolder() / "tests/toolkit/plugins" / installed.filename(), installed);
+    return installed;
+}
+
 Bytes BytesOf(std::string_view text)
 {
     return {text.begin(), text.end()};

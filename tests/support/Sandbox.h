@@ -31,6 +31,9 @@ protected:
 
 /// The program folder that the build has filled.
 Path BuiltProgramFolder();
+/// Copies a plug-in of tests/toolkit/plugins into the sandbox's program folder, where every CImageFunc that
+/// is made afterwards finds it. "jpeg" decodes just as the built-in codec does.
+Path InstallPlugin(const std::string& name);
 
 Bytes BytesOf(std::string_view text);
 /// From hex text; spaces are ignored.

@@ -1,0 +1,73 @@
+#include "dialogs/SearchRunner.h"
+
+#include "dialogs/Prompts.h"
+#include "toolkit/Settings.h"
+
+CSearchRunner::CSearchRunner(CFileSearch& search, ISearchListener& window)
+    : m_search(search), m_window(window)
+{
+}
+
+CSearchRunner::~CSearchRunner()
+{
+    Stop();
+    m_relay.Close();
+    m_thread.Join();
+    Finish();
+}
+
+bool CSearchRunner::Start(const Procedure& procedure)
+{
+    m_search.BeginSearch();
+    m_running = true;
+    ISearchListener& self = *this;
+    if (!m_thread.Start(settings::WorkerPriority(), [this, procedure, &self] { procedure(m_search, self); }))
+        Finish();
+    return m_running;
+}
+
+void CSearchRunner::Stop()
+{
+    if (m_running)
+        m_search.RequestStop();
+}
+
+void CSearchRunner::Finish()
+{
+    if (m_running)
+        m_search.EndSearch();
+    m_running = false;
+}
+
+void CSearchRunner::OnSearchAdd(const CFileJpeg& record)
+{
+    m_relay.Send([&] { m_window.OnSearchAdd(record); });
+}
+
+void CSearchRunner::OnSearchProgress(int percent, const Path& path)
+{
+    m_relay.Send([&] { m_window.OnSearchProgress(percent, path); });
+}
+
+void CSearchRunner::OnSearchDone()
+{
+    m_relay.Send([this] {
+        m_window.OnSearchDone();
+        Finish();
+    });
+}
+
+void CSearchRunner::OnFragmentStatus(FragmentStatus status, const QString& orderName, int value)
+{
+    m_relay.Send([&] {
+        m_window.OnFragmentStatus(status, orderName, value);
+        if (status == FragmentStatus::Ended)
+            Finish();
+    });
+}
+
+void CSearchRunner::OnSearchMessage(const QString& text)
+{
+    // A copy, because the box outlives the worker when the window is destroyed while it is open.
+    m_relay.Send([text] { ShowMessage(text); });
+}
