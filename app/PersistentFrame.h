@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <optional>
+
+/// A main window that keeps its placement in the profile.
+class CPersistentFrame : public QMainWindow {
+public:
+    /// Shows the window; the first time, as it was when the program last ended.
+    void ActivateFrame();
+
+protected:
+    /// Stores the placement. The derived frame calls it while its toolbars still exist.
+    void OnDestroy();
+
+private:
+    std::optional<QRect> m_restoredRect; ///< Nothing before the first activation.
+};

@@ -1,0 +1,242 @@
+#include "AppRig.h"
+#include "dialogs/DlgInfo.h"
+#include "dialogs/DlgWait.h"
+#include "dialogs/DlgWaitArx.h"
+#include "platform/Folders.h"
+
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+class RepairTest : public CAppRig {
+protected:
+    bool Logs(const QString& text)
+    {
+        return WaitUntil([&] { return Shows(Child<CDlgInfo>(Frame()), text); });
+    }
+    bool ShowsPosition(int number)
+    {
+        return Shows(Frame(), QString("位置 = %1/%2").arg(number).arg(Count()));
+    }
+    int Count() { return Doc().m_nCandidateCount; }
+};
+
+} // namespace
+
+TEST_F(RepairTest, TheWholeRoadFromOpeningToSaving)
+{
+    const Path damaged = OpenDamaged();
+    ASSERT_NE(Doc().m_pImage, Decoded(m_jpeg.sound));
+
+    Run(ID_DATA_ERROR_REPAIR);
+    EXPECT_TRUE(Logs("☆最終ｱﾀｯｸに入りました!!!"));
+    EXPECT_TRUE(Logs(" 処理が終了しました。"));
+    EXPECT_EQ(VisibleWindow<CDlgWait>(), nullptr);
+    ASSERT_GT(Count(), 1);
+    EXPECT_TRUE(ShowsPosition(Count()));
+    EXPECT_FALSE(IsEnabled(ID_NEXT_CANDIDATE));
+
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    EXPECT_TRUE(ShowsPosition(Count() - 1));
+    EXPECT_NE(Doc().m_pImage, Decoded(m_jpeg.sound));
+    Trigger(ID_NEXT_CANDIDATE);
+
+    const Path saved = SaveShownCandidate();
+    EXPECT_EQ(ContentsOf(saved), m_jpeg.sound);
+    EXPECT_EQ(ContentsOf(damaged), m_jpeg.damaged);
+    EXPECT_EQ(Frame().windowTitle(), "saved.jpg - JPEG ARDELIN");
+}
+
+TEST_F(RepairTest, WhatIsShownIsWhatIsSavedAfterEveryKindOfRun)
+{
+    const int start = m_jpeg.position;
+    OpenDamaged();
+    m_dialogs.Expect("総ｱﾀｯｸする範囲", [start](QDialog& dialog) {
+        Type(dialog, "start", QString::number(start));
+        Type(dialog, "end", QString::number(start + 1));
+        Click(dialog, "全ての表示可能ﾃﾞｰﾀをｾｰﾌﾞ");
+        Click(dialog, "OK");
+    });
+    Trigger(ID_RANGE_ATTACK);
+    ASSERT_TRUE(WaitUntil([this] { return Count() == 512; }));
+    EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+
+    for (const CommandId attack : {ID_EXHAUSTIVE_ATTACK, ID_MULTIBYTE_ATTACK}) {
+        OpenDamaged();
+        Run(attack, {{"start", start}, {"size", 3}});
+        EXPECT_THAT(Doc().m_engine1.m_candidates, testing::IsSupersetOf(Doc().m_engine2.m_candidates));
+        EXPECT_TRUE(ShowsPosition(Count()));
+        SaveShownCandidate();
+    }
+
+    Bytes undecodable = m_jpeg.sound;
+    undecodable[1] = 0;
+    Open("undecodable.jpg", undecodable);
+    Run(ID_DISPLAY_RESTORE, {{"start", 0}, {"end", 1}});
+    EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+}
+
+TEST_F(RepairTest, ACancelledStartShowBestAndTheEstimateLeaveTheBestToBeSaved)
+{
+    const std::function<void()> interludes[] = {
+        [this] {
+            Trigger(ID_PREVIOUS_CANDIDATE);
+            m_dialogs.Expect("初期検索位置", [](QDialog&) { EXPECT_NE(VisibleWindow<CDlgWait>(), nullptr); });
+            Trigger(ID_DATA_ERROR_REPAIR);
+            EXPECT_EQ(VisibleWindow<CDlgWait>(), nullptr);
+        },
+        [this] {
+            Trigger(ID_PREVIOUS_CANDIDATE);
+            Trigger(ID_SHOW_ORIGINAL);
+            EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.damaged));
+            Trigger(ID_SHOW_BEST);
+        },
+        [this] {
+            m_prompter.ExpectMessage("このJPEG画像の推定破損位置は、4");
+            Run(ID_ESTIMATE_POSITION);
+        },
+    };
+    for (const auto& interlude : interludes) {
+        OpenDamaged();
+        RepairAroundTheWrongByte();
+        interlude();
+        EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+    }
+}
+
+TEST_F(RepairTest, CandidatesOfAnEarlierFileCanStillBeSteppedThrough)
+{
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    Open("small.jpg", MakeJpeg(16, 16));
+    EXPECT_FALSE(IsEnabled(ID_SHOW_BEST));
+
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    Trigger(ID_NEXT_CANDIDATE);
+    EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.sound));
+    Trigger(ID_SHOW_ORIGINAL);
+    EXPECT_EQ(Doc().m_sizeImage, QSize(16, 16));
+}
+
+TEST_F(RepairTest, ARunNeedsItsPointInsideThePicture)
+{
+    Open("damaged.jpg", m_jpeg.damaged);
+    for (const auto& [id, message] :
+         {std::pair{ID_DATA_ERROR_REPAIR, "破損点を設定して下さい"},
+          {ID_ESTIMATE_POSITION, "破損点を設定して下さい"},
+          {ID_RANGE_ATTACK, "最上部と最下部に破損点がある場合は利用できません"}}) {
+        m_prompter.ExpectMessage(message);
+        Trigger(id);
+    }
+    Trigger(ID_ACTUAL_SIZE);
+    ClickPicture({1, 80});
+    m_prompter.ExpectMessage("最左部と最右部に破損点がある場合は利用できません");
+    Trigger(ID_EXHAUSTIVE_ATTACK);
+    EXPECT_FALSE(Doc().m_bBusy);
+}
+
+TEST_F(RepairTest, NothingTouchesTheDataDuringARunAndTheStopButtonEndsIt)
+{
+    const Path damaged = OpenDamaged();
+    BeginRun(ID_RANGE_ATTACK, {{"start", 1000}, {"end", 8000}});
+
+    for (const CommandId id :
+         {ID_SAVE_CANDIDATE, ID_DATA_ERROR_REPAIR, ID_OPTIMISE, ID_COPY, ID_BROKEN_JPEG_SEARCH})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    m_prompter.ExpectMessage("修復計算中です");
+    Trigger(ID_APPEND_FILE);
+    m_prompter.ExpectMessage("修復計算中です");
+    DropFiles(ImagePane(), {Write("other.jpg", m_jpeg.sound)});
+    ClickPicture({16, 16});
+    EXPECT_EQ(Doc().m_engine1.m_damagePoint, m_jpeg.point);
+    EXPECT_EQ(Doc().m_strFilePath, damaged);
+
+    Click(*VisibleWindow<CDlgWait>(), "ここで終了");
+    ASSERT_TRUE(WaitUntil([this] { return !Doc().m_bBusy; }));
+    EXPECT_FALSE(Shows(Child<CDlgInfo>(Frame()), "8000 ﾊﾞｲﾄを探索中"));
+}
+
+TEST_F(RepairTest, CandidatesThatCannotBeWrittenOrHaveVanishedAreReported)
+{
+    OpenDamaged();
+    {
+        const CFullDisk full(4096);
+        m_prompter.ExpectMessage("に書き込めません。");
+        RepairAroundTheWrongByte();
+    }
+    EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
+    EXPECT_FALSE(IsEnabled(ID_SAVE_CANDIDATE));
+
+    RepairAroundTheWrongByte();
+    std::filesystem::remove_all(Doc().m_strTempFolder);
+    m_prompter.ExpectMessage("修復候補の画像が削除されています");
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    m_prompter.ExpectSave("名前を付けて保存", PathOf("damaged.jpg"));
+    m_prompter.ExpectMessage("ﾌｧｲﾙを保存できません。");
+    Trigger(ID_SAVE_CANDIDATE);
+    EXPECT_EQ(ContentsOf(PathOf("damaged.jpg")), m_jpeg.damaged);
+}
+
+TEST_F(RepairTest, ARepairWorksFromAProgramFolderThatCannotBeWritten)
+{
+    namespace fs = std::filesystem;
+    m_app.reset();
+    fs::remove(platform::ProgramFolder() / "temp");
+    fs::permissions(platform::ProgramFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const COrdinaryUser user;
+        Start();
+        OpenDamaged();
+        RepairAroundTheWrongByte();
+        EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+    }
+    fs::permissions(platform::ProgramFolder(), fs::perms::owner_all);
+}
+
+TEST_F(RepairTest, TheCandidatesGoWithTheProgramUnlessTheyAreToStay)
+{
+    for (const bool deleteAtExit : {true, false}) {
+        settings::kDeleteCandidatesAtExit.Write(deleteAtExit);
+        OpenDamaged();
+        RepairAroundTheWrongByte();
+        Start();
+        EXPECT_EQ(std::filesystem::is_empty(Doc().m_strTempFolder), deleteAtExit);
+    }
+}
+
+class InterruptionTest : public CAppRig, public testing::WithParamInterface<CommandId> {};
+
+TEST_P(InterruptionTest, ARunIsStoppedOrTheProgramClosedAtAnyMoment)
+{
+    const CommandId run = GetParam();
+    const bool isAttack = run == ID_EXHAUSTIVE_ATTACK || run == ID_MULTIBYTE_ATTACK;
+    std::map<QString, int> fields = {{"start", m_jpeg.position}};
+    if (run != ID_DATA_ERROR_REPAIR)
+        fields.insert(isAttack ? std::pair{"size", 500} : std::pair{"end", 8000});
+    settings::kHideTips.Write(true);
+    m_prompter.DeclineTheRest();
+
+    // ARDELIN_ROUNDS=200 makes this a soak test.
+    const int rounds = std::max(qEnvironmentVariableIntValue("ARDELIN_ROUNDS"), 20);
+    std::minstd_rand random(run);
+    for (int round = 0; round < rounds; ++round) {
+        OpenDamaged();
+        BeginRun(run, fields);
+        QTest::qWait(static_cast<int>(random() % 20));
+        if (round % 2 == 0) {
+            Start();
+        } else {
+            if (auto* window = VisibleWindow<CRunWindow>())
+                window->close();
+            ASSERT_TRUE(WaitUntil([this] { return !Doc().m_bBusy; }));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(VisibleWindow<CRunWindow>(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, InterruptionTest,
+                         testing::Values(ID_DATA_ERROR_REPAIR, ID_ESTIMATE_POSITION, ID_RANGE_ATTACK,
+                                         ID_DISPLAY_RESTORE, ID_MULTIBYTE_ATTACK, ID_EXHAUSTIVE_ATTACK));
