@@ -127,6 +127,7 @@ void CArdelinView::ShowOpenedFile()
     const CCursorScope wait;
     const ByteSpan data = m_document.Data();
     BuildByteMap(data);
+    CImageFunc::ReleaseIplImage(m_spareImage);
     IplImageHeader picture;
     const DecodeStatus status = m_document.ImageFunc().DecodeToIplStatus(data, picture, m_document.m_nCodec);
     const bool decoded = status == DecodeStatus::Decoded;
@@ -151,11 +152,10 @@ void CArdelinView::ShowBest()
 
 void CArdelinView::ShowDecoded(ByteSpan candidate)
 {
-    IplImageHeader picture;
-    if (!m_document.ImageFunc().DecodeToIpl(candidate, picture, m_document.m_nCodec))
+    if (!m_document.ImageFunc().DecodeToIpl(candidate, m_spareImage, m_document.m_nCodec))
         return;
-    m_document.m_pImage = picture;
-    m_document.m_sizeImage = picture.size();
+    m_document.m_pImage.swap(m_spareImage);
+    m_document.m_sizeImage = m_document.m_pImage.size();
     m_document.m_bCandidateShown = true;
     Relayout();
 }

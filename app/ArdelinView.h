@@ -101,6 +101,8 @@ private:
     CArdelinDoc& m_document;
     CCommands& m_commands;
     IplImageHeader m_pDisplayImage; ///< The document's picture at the zoom.
+    /// The next candidate is decoded into this. Fresh memory for a large picture costs more than its decode.
+    IplImageHeader m_spareImage;
 
     std::unique_ptr<CDlgInfo> m_pInfoDlg;
     std::unique_ptr<CDlgSmall> m_pThumbDlg;

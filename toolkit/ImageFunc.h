@@ -58,7 +58,8 @@ public:
     /// The slot is replaced only on success. A bitmap of a depth that the program cannot read is a failure.
     bool DecodeSusieIpl(ByteSpan data, IplImageHeader& slot) const;
 
-    /// Makes a white picture; the slot is left empty when there is no memory for it.
+    /// Makes a white picture, in the old one's memory where that fits. The slot is left empty for lack of
+    /// memory.
     static void CreateIplImage(IplImageHeader& slot, int width, int height);
     static void ReleaseIplImage(IplImageHeader& slot);
 

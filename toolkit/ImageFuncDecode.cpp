@@ -87,8 +87,12 @@ bool CImageFunc::DecodeSusieIpl(ByteSpan data, IplImageHeader& slot) const
 
 void CImageFunc::CreateIplImage(IplImageHeader& slot, int width, int height)
 {
-    ReleaseIplImage(slot);
-    slot = IplImageHeader(width, height, QImage::Format_BGR888);
+    const bool canBeReused =
+        slot.size() == QSize(width, height) && slot.format() == QImage::Format_BGR888 && slot.isDetached();
+    if (!canBeReused) {
+        ReleaseIplImage(slot);
+        slot = IplImageHeader(width, height, QImage::Format_BGR888);
+    }
     std::fill_n(slot.bits(), slot.sizeInBytes(), 255);
 }
 
