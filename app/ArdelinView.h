@@ -67,6 +67,7 @@ private:
     bool HitTestPicture(QPoint displayPoint) const;
     const char* RefusalOfPoint(QPoint displayPoint, QPoint snapped) const;
     void OnDropFiles(const std::vector<Path>& files);
+    bool OnUpdateEditCopy() const;
     void OnEditCopy();
 
     // Repair runs (ArdelinViewRuns.cpp)
@@ -90,7 +91,9 @@ private:
     void BindCommands();
     void OnShowTips();
     void OnToggleInfoWindow();
+    bool OnUpdateToggleInfoWindow() const;
     void OnToggleThumbnailWindow();
+    bool OnUpdateToggleThumbnailWindow() const;
     void RunBrokenJpegSearch();
     void RunImageDataSearch();
     void RunContinuationJoin();

@@ -83,6 +83,11 @@ void CArdelinView::OnDropFiles(const std::vector<Path>& files)
     m_document.OnOpenDocument(files.front());
 }
 
+bool CArdelinView::OnUpdateEditCopy() const
+{
+    return m_document.IsLoaded() && !m_document.m_bBusy;
+}
+
 void CArdelinView::OnEditCopy()
 {
     IplImageHeader copy;

@@ -42,6 +42,7 @@ void CArdelinView::StartRepairRun(RepairRunKind kind)
     const auto stop = [this] { StopWorkers(); };
     if (!IsTwoThreadRun(kind)) {
         m_pWaitDlg = std::make_unique<CDlgWait>(stop, this);
+        m_pWaitDlg->EnableStopButton(true);
         m_pWaitDlg->Present();
     }
     if (!AskParameters(kind))

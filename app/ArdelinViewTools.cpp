@@ -28,14 +28,13 @@ void PresentSearchWindow(std::unique_ptr<Window>& window, CArdelinDoc& document,
 
 void CArdelinView::BindCommands()
 {
-    m_commands.Bind(
-        ID_COPY, [this] { OnEditCopy(); }, [this] { return m_document.IsLoaded() && !m_document.m_bBusy; });
-    m_commands.Bind(ID_TIPS, [this] { OnShowTips(); });
-    m_commands.Bind(
-        ID_INFO_WINDOW, [this] { OnToggleInfoWindow(); }, {}, [this] { return m_pInfoDlg->isVisible(); });
-    m_commands.Bind(
-        ID_THUMBNAIL_WINDOW, [this] { OnToggleThumbnailWindow(); }, {},
-        [this] { return m_pThumbDlg->isVisible(); });
+    const auto call = [this](auto member) { return std::bind_front(member, this); };
+    m_commands.Bind(ID_COPY, call(&CArdelinView::OnEditCopy), call(&CArdelinView::OnUpdateEditCopy));
+    m_commands.Bind(ID_TIPS, call(&CArdelinView::OnShowTips));
+    m_commands.Bind(ID_INFO_WINDOW, call(&CArdelinView::OnToggleInfoWindow), {},
+                    call(&CArdelinView::OnUpdateToggleInfoWindow));
+    m_commands.Bind(ID_THUMBNAIL_WINDOW, call(&CArdelinView::OnToggleThumbnailWindow), {},
+                    call(&CArdelinView::OnUpdateToggleThumbnailWindow));
 }
 
 void CArdelinView::OnShowTips()
@@ -50,9 +49,19 @@ void CArdelinView::OnToggleInfoWindow()
     m_pInfoDlg->setVisible(!m_pInfoDlg->isVisible());
 }
 
+bool CArdelinView::OnUpdateToggleInfoWindow() const
+{
+    return m_pInfoDlg->isVisible();
+}
+
 void CArdelinView::OnToggleThumbnailWindow()
 {
     m_pThumbDlg->setVisible(!m_pThumbDlg->isVisible());
+}
+
+bool CArdelinView::OnUpdateToggleThumbnailWindow() const
+{
+    return m_pThumbDlg->isVisible();
 }
 
 void CArdelinView::RunBrokenJpegSearch()

@@ -64,6 +64,11 @@ void CBinaryView::OnDataChanged(BinaryReset code)
 void CBinaryView::CalcLayout()
 {
     m_layout = CHexLayout(viewport()->size(), m_document.m_engine1.DataLength());
+    RebuildView();
+}
+
+void CBinaryView::RebuildView()
+{
     verticalScrollBar()->setRange(0, std::max(0, m_layout.ScrollExtent() - m_layout.ScrollPage()));
     verticalScrollBar()->setPageStep(std::max(1, m_layout.ScrollPage() / 2));
 }

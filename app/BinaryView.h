@@ -33,6 +33,7 @@ private:
     };
 
     void CalcLayout();
+    void RebuildView();
     void KeepCursorVisible();
     void Redraw();
     int FirstRow() const;

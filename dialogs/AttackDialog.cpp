@@ -78,8 +78,7 @@ QWidget* CAttackDialog::MakeFillerGroup()
     auto* choice = new QComboBox;
     for (const int filler : kUsualFillers)
         choice->addItem(QString::asprintf("%02X", filler).repeated(3) + "・・・");
-    connect(choice, &QComboBox::activated, this,
-            [this](int index) { m_fillerEdit->SetValue(kUsualFillers[index]); });
+    connect(choice, &QComboBox::activated, this, &CAttackDialog::OnFillerSelected);
     FitToDigits(*m_fillerEdit, 3);
     QPushButton* update = Button("更新", this, [this] { OnUpdateList(); });
     return Group("1.連続ｴﾗｰとするﾃﾞｰﾀ",
@@ -110,6 +109,11 @@ bool CAttackDialog::TakeRange()
         return true;
     }
     return false;
+}
+
+void CAttackDialog::OnFillerSelected(int index)
+{
+    m_fillerEdit->SetValue(kUsualFillers[index]);
 }
 
 void CAttackDialog::OnUpdateList()

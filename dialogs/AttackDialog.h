@@ -36,6 +36,7 @@ protected:
 
 private:
     QWidget* MakeFillerGroup();
+    void OnFillerSelected(int index);
     void OnUpdateList();
     void ListFillerRuns(int filler);
     void OnRunSelected();

@@ -98,9 +98,6 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog)
     buttons->button(QDialogButtonBox::Ok)->setText("OK");
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText("ｷｬﾝｾﾙ");
-    // No other button of the program has an icon.
-    for (QAbstractButton* button : buttons->buttons())
-        button->setIcon({});
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;

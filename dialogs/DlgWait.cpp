@@ -36,6 +36,7 @@ CDlgWait::CDlgWait(std::function<void()> stop, QWidget* parent)
                       m_bar, Row({ProductBadge(texts::kProductLine), Stretch{}, m_stopButton})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetPercent(0);
+    EnableStopButton(false);
 }
 
 void CDlgWait::SetPercent(int percent)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -29,7 +30,12 @@ QWidget* LastingOwner()
 int RunModally(QDialog& dialog)
 {
     const CCursorScope arrow(Qt::ArrowCursor);
-    return dialog.exec();
+    const QPointer<QWidget> asker = FrontWindow();
+    const int answer = dialog.exec();
+    // The window manager would give the focus to the prompt's owner.
+    if (asker && asker->isVisible() && asker != dialog.parentWidget())
+        asker->activateWindow();
+    return answer;
 }
 
 int ShowBox(QMessageBox::Icon icon, QString text, QMessageBox::StandardButtons buttons)

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/Folders.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -220,7 +221,8 @@ bool IsSameFile(const Path& first, const Path& second)
 
 bool MoveToTrash(const Path& path)
 {
-    return QtCanName(path) && QFile::moveToTrash(PathText(path));
+    // Without a trash folder, Qt would move the file into the current directory and call that a success.
+    return QtCanName(path) && ProvideHomeTrash() && QFile::moveToTrash(PathText(path));
 }
 
 std::optional<FileStatus> GetFileStatus(const Path& path)

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -30,6 +31,11 @@ Path CreateFolder(Path folder)
     return folder;
 }
 
+Path UserDataFolder()
+{
+    return PathFromText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
 } // namespace
 
 Path ProgramFolder()
@@ -41,8 +47,15 @@ Path WritableFolder()
 {
     if (::faccessat(AT_FDCWD, ProgramFolder().c_str(), W_OK | X_OK, AT_EACCESS) == 0)
         return ProgramFolder();
-    const Path data = PathFromText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return CreateFolder(data / kOrganisation / kApplicationTitle);
+    return CreateFolder(UserDataFolder() / kOrganisation / kApplicationTitle);
+}
+
+bool ProvideHomeTrash()
+{
+    const Path trash = CreateFolder(UserDataFolder()) / "Trash";
+    ::mkdir(trash.c_str(), S_IRWXU);
+    std::error_code ignored;
+    return fs::is_directory(trash, ignored);
 }
 
 void RedirectFolders(const Path& root)

@@ -12,6 +12,9 @@ Path ProgramFolder();
 /// Where work files and logs go: the program folder, or the user's data folder when that cannot be written.
 Path WritableFolder();
 
+/// Creates the trash folder in the user's home if need be. False when there can be none.
+bool ProvideHomeTrash();
+
 /// Moves the program folder ("program"), both profiles and the trash into `root`, so that a test or a
 /// measurement leaves no trace. Call it while no other thread runs.
 void RedirectFolders(const Path& root);

@@ -13,20 +13,16 @@ class CDecompressor;
 ///
 /// Why that is so:
 /// - Between two MCU rows of a single Huffman scan, all that libjpeg remembers is its decompressor record,
-/// its
-///   small allocations, the next restart number and its place in the bytes. Its large buffers are scratch
-///   there, because the codec lets no row look at its neighbours. A checkpoint is a copy of this state, taken
-///   before each MCU row of the unchanged stream.
+///   its small allocations, the next restart number and its place in the bytes. Its large buffers are
+///   scratch there, because the codec lets no row look at its neighbours. A checkpoint is a copy of this
+///   state, taken before each MCU row of the unchanged stream.
 /// - The state at a checkpoint depends only on the bytes that libjpeg had looked at. Where those are
-/// unchanged, a
-///   whole decode of the variant would pass through the same state, so restoring it loses nothing, and the
-///   rows above are the unchanged stream's.
-/// - When the variant's state equals a later checkpoint and the change lies behind it, the same code goes on
-/// over
-///   the same bytes, so the rows below are the unchanged stream's too.
-/// - Such a scan fails only by running out of bytes, and its reader never passes FF D9. While one end marker
-/// is
-///   untouched, the variant therefore decodes, and the rest need not be read to know it.
+///   unchanged, a whole decode of the variant would pass through the same state, so restoring it loses
+///   nothing, and the rows above are the unchanged stream's.
+/// - When the variant's state equals a later checkpoint and the change lies behind it, the same code goes
+///   on over the same bytes, so the rows below are the unchanged stream's too.
+/// - Such a scan fails only by running out of bytes, and its reader never passes FF D9. While one end
+///   marker is untouched, the variant therefore decodes, and the rest need not be read to know it.
 /// - Bytes that libjpeg skips in the header, such as EXIF data, cannot change anything.
 ///
 /// Every other change is answered with Effect::Unknown.
@@ -72,8 +68,8 @@ private:
 
     ByteSpan m_data;
     std::unique_ptr<CDecompressor> m_decompressor;
-    std::vector<std::span<std::uint8_t>>
-        m_state;                           ///< The pieces of libjpeg's memory that a checkpoint copies.
+    /// The pieces of libjpeg's memory that a checkpoint copies.
+    std::vector<std::span<std::uint8_t>> m_state;
     std::vector<Checkpoint> m_checkpoints; ///< Before each MCU row and after the last; none without proof.
     std::vector<ByteRange> m_endMarkers;   ///< The first and the last.
     int m_height = 0;

@@ -34,6 +34,7 @@ public:
     /// The header's data holds no FF and is not borrowed from `list`.
     static void AddHeader(CJpegHeaders& list, const CJpegHeader& header);
     static void ClearList(CJpegHeaders& list);
+    static void CopyList(const CJpegHeaders& source, CJpegHeaders& target) { target = source; }
     static std::size_t TotalSize(const CJpegHeaders& list);
     /// An empty list is not written. A failure leaves the old file whole.
     static Outcome WriteToFile(const CJpegHeaders& list, const Path& path);

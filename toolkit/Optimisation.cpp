@@ -72,7 +72,7 @@ void COptimisation::DeletePrivateData()
     const bool extracted = CJpegHeaderList::ExtractFollowingImage(m_headerList.m_headers, picture);
     Log(extracted ? "不明な独自情報の削除に成功しました。" : "不明な独自情報の削除に失敗しました。なぜ？");
     if (extracted)
-        m_headerList.m_headers = std::move(picture);
+        CJpegHeaderList::CopyList(picture, m_headerList.m_headers);
 }
 
 void COptimisation::DeleteNeedlessHeaders(bool deletedExif)

@@ -57,9 +57,10 @@ TEST_F(FilesTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNew)
     for (int round = 0; round < 20; ++round) {
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
-        for (int i = 1; saver == 0; ++i) {
-            if (!SaveFile(photo, versions[i % 2]))
-                ::_exit(1);
+        if (saver == 0) {
+            for (std::size_t i = 1; SaveFile(photo, versions[i % 2]);)
+                ++i;
+            ::_exit(1);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
         ::kill(saver, SIGKILL);
@@ -87,6 +88,19 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadOrReplaced)
     EXPECT_EQ(ReadFileHead(huge, 2).bytes, BytesOf("he"));
     const std::atomic<bool> stop = true;
     EXPECT_EQ(ReadFile(huge, kMaxFileSize + 1, stop).error, ReadError::CannotRead);
+}
+
+TEST_F(FilesTest, AFileGoesToTheTrashOfANewAccountOrStaysWhereItIs)
+{
+    const Path photo = Write("photo.jpg", BytesOf("photo"));
+
+    qputenv("XDG_DATA_HOME", Write("no-folder", {}).c_str());
+    EXPECT_FALSE(MoveToTrash(photo));
+    EXPECT_TRUE(fs::exists(photo));
+
+    qputenv("XDG_DATA_HOME", PathOf("not/yet").c_str());
+    EXPECT_TRUE(MoveToTrash(photo));
+    EXPECT_EQ(ContentsOf(PathOf("not/yet/Trash/files/photo.jpg")), BytesOf("photo"));
 }
 
 TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)
