@@ -165,6 +165,14 @@ TEST_F(HexViewTest, ASelectionIsMadeAndSavedButNeverOverTheOpenedFile)
     m_prompter.ExpectSave("選択範囲を名前を付けて保存", PathOf("piece.jpg"));
     Trigger(ID_SAVE_SELECTION);
     EXPECT_EQ(ContentsOf(PathOf("piece.jpg")), Bytes(&m_jpeg.sound[40], &m_jpeg.sound[101]));
+    atByte(20, ID_SELECTION_START);
+    {
+        const CFullDisk full(70);
+        m_prompter.ExpectSave("選択範囲を名前を付けて保存", PathOf("piece.jpg"));
+        m_prompter.ExpectMessage("ﾌｧｲﾙを保存できません。");
+        Trigger(ID_SAVE_SELECTION);
+    }
+    EXPECT_EQ(ContentsOf(PathOf("piece.jpg")), Bytes(&m_jpeg.sound[40], &m_jpeg.sound[101]));
 
     m_dialogs.Expect("指定範囲の設定", [](QDialog& dialog) {
         Click(dialog, "ﾌｧｲﾙの最後まで設定");

@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(ModuleTest, UnregisteringRemovesAllThatWasRegisteredAndNothingElse)
+TEST_F(ModuleTest, ARegisteredControlIsDrivenByDispatchIdentifierAndUnregisteringLeavesNoTrace)
 {
     platform::WriteProfileInt("Settings", "cpu", 1);
     ASSERT_EQ(Call("DllRegisterServer"), Result::Ok);
@@ -65,6 +65,22 @@ TEST_F(ModuleTest, UnregisteringRemovesAllThatWasRegisteredAndNothingElse)
         EXPECT_EQ(RegisteredModule(classId), m_file);
         EXPECT_EQ(QUuid(platform::GetProfileString(progId, "CLSID")), classId);
     }
+
+    // As a host finds it: by the class identifier in the profile.
+    const platform::CSharedLibrary registered(RegisteredModule(kControlClassId));
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(registered.Resolve<decltype(DllGetClassObject)>("DllGetClassObject")(kControlClassId, factory),
+              Result::Ok);
+    const std::unique_ptr<QWidget> control(factory->CreateInstance(nullptr));
+    auto* dispatch = qobject_cast<IControl*>(control.get());
+    ASSERT_TRUE(dispatch);
+    EXPECT_EQ(dispatch->Info().miscStatus, 0x20191);
+    EXPECT_EQ(
+        dispatch->Invoke(DispatchId{1}, CallKind::PropertyPut, {QDateTime({2004, 12, 15}, {14, 37})}).result,
+        Result::Ok);
+    EXPECT_EQ(dispatch->Invoke(DispatchId{2}, CallKind::Method, {}).result, Result::Ok);
+    EXPECT_EQ(dispatch->Invoke(DispatchId{1}, CallKind::PropertyGet, {}).value,
+              QDateTime({2005, 1, 1}, {0, 0}));
 
     EXPECT_EQ(Call("DllUnregisterServer"), Result::Ok);
     EXPECT_EQ(ProfileKeys(), QStringList{"Settings/cpu"});
