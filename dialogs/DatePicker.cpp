@@ -5,6 +5,9 @@
 #include "dialogs/Prompts.h"
 #include "dialogs/Vistrel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,6 +36,7 @@ CDatePicker::CDatePicker(const QDateTime& preset) : m_calendar(new CVistrel)
                                        m_hour, Label("時"), m_minute, Label("分")})}));
     layout()->setContentsMargins({});
     setFocusProxy(m_calendar);
+    InstallKeyboardHook();
 }
 
 void CDatePicker::AcceptDigitsOnly()
@@ -54,4 +58,32 @@ std::optional<QDateTime> CDatePicker::Take()
         return moment;
     RefuseField(*m_hour, "この日時は存在しません。");
     return std::nullopt;
+}
+
+void CDatePicker::InstallKeyboardHook()
+{
+    qApp->installEventFilter(this);
+}
+
+void CDatePicker::RemoveKeyboardHook()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CDatePicker::KeyboardProc(QObject* receiver, QEvent* event) const
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        break;
+    default:
+        return false;
+    }
+    // The calendar and the fields take the arrows themselves; a button would only pass the focus on.
+    const auto* button = qobject_cast<const QAbstractButton*>(receiver);
+    return button && button->window() == window();
 }

@@ -6,6 +6,7 @@
 #include "support/Calendar.h"
 #include "support/Windows.h"
 
+#include <QAbstractButton>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -84,6 +85,10 @@ TEST_F(DateToolsTest, ButtonsMouseArrowsAndFieldsAllReachTheDate)
     dialog.show();
     for (const char* button : {"先月→", "先月→", "←前月"})
         Click(dialog, button);
+    QAbstractButton& month = ButtonOf(dialog, "今月");
+    month.setFocus();
+    QTest::keyClick(&month, Qt::Key_Right);
+    EXPECT_EQ(dialog.focusWidget(), &month) << "an arrow took the focus from a button";
     ClickCalendarCell(CalendarOf(dialog), 1, 2);
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right})
         QTest::keyClick(dialog.focusWidget(), key);
