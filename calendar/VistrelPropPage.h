@@ -6,4 +6,6 @@
 class CVistrelPropPage : public QWidget {
 public:
     explicit CVistrelPropPage(QWidget* parent);
+
+    QSize sizeHint() const override;
 };
