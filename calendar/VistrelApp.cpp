@@ -22,6 +22,7 @@ CClassFactory ControlFactory()
     return {vistrel::kControlClassId,
             "VISTREL.VistrelCtrl.1",
             {{"Name", CVistrelCtrl::kTypeName},
+             {"ToolboxBitmap", CVistrelCtrl::kIcon},
              {"ThreadingModel", "Apartment"},
              {"MiscStatus", QString::number(CVistrelCtrl::kMiscStatus)},
              {"TypeLib", vistrel::kTypeLibraryId.toString()},

@@ -52,7 +52,7 @@ void CVistrelCtrl::AboutBox()
     QDialog box(this);
     box.setWindowTitle(QString("About %1").arg(kTypeName));
     auto* icon = new QLabel;
-    icon->setPixmap(QIcon(":/vistrel/Vistrel.svg").pixmap(kIconSize));
+    icon->setPixmap(QIcon(kIcon).pixmap(kIconSize));
     auto* ok = new QPushButton("OK");
     connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
 

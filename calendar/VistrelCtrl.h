@@ -15,6 +15,8 @@ public:
     static constexpr char kTypeName[] = "Vistrel Control";
     static constexpr char kVersion[] = "1.0";
     static constexpr int kMiscStatus = 0x20191;
+    /// Also the picture that a host shows for the control in its toolbox.
+    static constexpr char kIcon[] = ":/vistrel/Vistrel.svg";
 
     explicit CVistrelCtrl(QWidget* parent);
 

@@ -6,6 +6,7 @@
 #include "support/Calendar.h"
 #include "support/Windows.h"
 
+#include <QIcon>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +66,8 @@ TEST_F(ModuleTest, ARegisteredControlIsDrivenByDispatchIdentifierAndUnregisterin
         EXPECT_EQ(RegisteredModule(classId), m_file);
         EXPECT_EQ(QUuid(platform::GetProfileString(progId, "CLSID")), classId);
     }
+
+    EXPECT_FALSE(QIcon(platform::GetProfileString(ClassSection(kControlClassId), "ToolboxBitmap")).isNull());
 
     // As a host finds it: by the class identifier in the profile.
     const platform::CSharedLibrary registered(RegisteredModule(kControlClassId));
