@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <ctime>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,6 +114,25 @@ TEST_F(DateToolsTest, ADateThatNoFileCanCarryIsReported)
     m_prompter.ExpectMessage("設定できない日付");
     EXPECT_FALSE(ChangeFileDates(file, QDateTime({1969, 6, 1}, {0, 0})));
     EXPECT_EQ(ModifiedOf(file), m_preset);
+}
+
+TEST_F(DateToolsTest, AMomentThatTheClockSkipsIsRefused)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    {
+        CDlgChangeTime dialog(m_preset, nullptr);
+        dialog.show();
+        Child<CVistrel>(dialog).SetCaltime(QDateTime({2010, 3, 28}, {12, 0}));
+        Type(dialog, "hour", "2");
+        Type(dialog, "minute", "30");
+        m_prompter.ExpectMessage("この日時は存在しません。");
+        Click(dialog, "OK");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    ::tzset();
 }
 
 TEST_F(DateToolsTest, EveryDroppedFileGetsTheChosenMoment)
