@@ -26,6 +26,8 @@ constexpr Verb kVerbs[] = {
     {"repair", "FILE X Y BLOCK_KIND START", Repair, "the reports of a data-error repair"},
     {"speedup", "FILE X Y BLOCK_KIND POSITION", SpeedUp,
      "the other runs around a byte position, with whole decodes forced and without"},
+    {"stop", "FILE X Y BLOCK_KIND POSITION", Stop,
+     "milliseconds from a stop to the end of each run, both ways of decoding"},
     {"locate", "FILE", Locate, "the damage locator's verdict, point and ratio"},
     {"scan", "FOLDER", Scan, "the broken-JPEG search: the status word of every file"},
     {"join", "HEAD FOLDER OUT", Join, "the continuation search: writes the best candidate, prints its order"},

@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 
 #include <iostream>
+#include <ranges>
 #include <thread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -50,7 +53,32 @@ public:
         return static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }
 
+    /// Raises the stop after `delay`. Returns the milliseconds from then until the run had ended, or nothing
+    /// when it ended before.
+    std::optional<double> StopAfter(RepairRunKind kind, std::chrono::nanoseconds delay)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        std::atomic<qint64> raisedAt = -1;
+        std::jthread stopper([&](const std::stop_token& ended) {
+            while (!ended.stop_requested() && timer.nsecsElapsed() < delay.count())
+                std::this_thread::sleep_for(1ms);
+            if (ended.stop_requested())
+                return;
+            raisedAt = timer.nsecsElapsed();
+            m_first.m_stop = m_second.m_stop = true;
+        });
+        Run(kind);
+        const qint64 endedAt = timer.nsecsElapsed();
+        stopper.request_stop();
+        stopper.join();
+        if (raisedAt < 0)
+            return std::nullopt;
+        return static_cast<double>(endedAt - raisedAt) / 1e6;
+    }
+
     const std::string& Reports() const { return m_reports; }
+    int EndReports() const { return m_endReports; }
 
 private:
     void OnRepairProgress(RepairStatus status, const QString& text) override
@@ -67,9 +95,16 @@ private:
         } else if (status == RepairStatus::Failure) {
             std::cerr << text.toStdString() << '\n';
         }
+        if (status == RepairStatus::Finished || status == RepairStatus::Stopped ||
+            status == RepairStatus::EstimateReady)
+            ++m_endReports;
     }
     void OnShowBest(const Path&) override {}
-    void OnDualProgress(DualStatus, const QString&) override {}
+    void OnDualProgress(DualStatus status, const QString&) override
+    {
+        if (status == DualStatus::WorkerEnded)
+            ++m_endReports;
+    }
     void OnRepairPercent(int) override {}
     void OnDualPercent(int, int) override {}
 
@@ -79,7 +114,33 @@ private:
     CRepairEngine m_first{m_bestData, m_sharedBestScore, m_mutex};
     CRepairEngine m_second{m_bestData, m_sharedBestScore, m_mutex};
     std::string m_reports;
+    std::atomic<int> m_endReports = 0;
 };
+
+/// The runs that the bench compares, on a byte position and around it.
+struct RunAround {
+    const char* name;
+    RepairRunKind kind;
+    RunParameters parameters;
+};
+
+std::vector<RunAround> RunsAround(int position, int positions)
+{
+    const RunParameters range = {.rangeStart = position - positions / 2,
+                                 .rangeEnd = position + (positions + 1) / 2 - 1};
+    return {
+        {"data-error repair", RUN_DATA_ERROR_REPAIR, {.startByte = position}},
+        {"estimate", RUN_ESTIMATE_POSITION, {}},
+        {"range attack", RUN_RANGE_ATTACK, range},
+        {"display restoration", RUN_DISPLAY_RESTORE, range},
+        {"exhaustive attack",
+         RUN_CONTINUOUS_EXHAUSTIVE,
+         {.rangeStart = position, .byteCount = 2, .valueStep = 8}},
+        {"multi-byte estimation",
+         RUN_MULTIBYTE_ESTIMATION,
+         {.rangeStart = position, .byteCount = 64, .searchSpace = 16}},
+    };
+}
 
 void CompareEfforts(const char* name, RepairRunKind kind, Arguments arguments,
                     const RunParameters& parameters)
@@ -106,12 +167,28 @@ void Repair(Arguments arguments)
 
 void SpeedUp(Arguments arguments)
 {
-    const int position = std::stoi(arguments[4]);
-    CompareEfforts("estimate", RUN_ESTIMATE_POSITION, arguments, {});
-    CompareEfforts("range attack", RUN_RANGE_ATTACK, arguments,
-                   {.rangeStart = position - 4, .rangeEnd = position + 3});
-    CompareEfforts("exhaustive attack", RUN_CONTINUOUS_EXHAUSTIVE, arguments,
-                   {.rangeStart = position, .byteCount = 2, .valueStep = 8});
-    CompareEfforts("multi-byte estimation", RUN_MULTIBYTE_ESTIMATION, arguments,
-                   {.rangeStart = position, .byteCount = 64, .searchSpace = 16});
+    // The data-error repair has its own verb.
+    for (const RunAround& run : RunsAround(std::stoi(arguments[4]), 8) | std::views::drop(1))
+        CompareEfforts(run.name, run.kind, arguments, run.parameters);
+}
+
+void Stop(Arguments arguments)
+{
+    // Long enough that no run ends by itself before the stop, whichever way it decodes.
+    constexpr int kPositions = 10'000;
+    constexpr auto kDelay = 500ms;
+    for (const RunAround& run : RunsAround(std::stoi(arguments[4]), kPositions)) {
+        std::printf("%-22s", run.name);
+        for (const Effort effort : {Effort::AlwaysWhole, Effort::Least}) {
+            CMeasuredRun measured(arguments, run.parameters, effort);
+            const std::optional<double> milliseconds = measured.StopAfter(run.kind, kDelay);
+            if (milliseconds)
+                std::printf("   %s %6.1f ms, %d end reports", effort == Effort::Least ? "resumed" : "whole",
+                            *milliseconds, measured.EndReports());
+            else
+                std::printf("   %s ended before the stop", effort == Effort::Least ? "resumed" : "whole");
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
 }

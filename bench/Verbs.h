@@ -19,6 +19,7 @@ void Thumbnail(Arguments arguments);
 // RepairVerbs.cpp
 void Repair(Arguments arguments);
 void SpeedUp(Arguments arguments);
+void Stop(Arguments arguments);
 
 // SearchVerbs.cpp
 void Locate(Arguments arguments);
