@@ -13,12 +13,15 @@ class CDecompressor;
 ///
 /// Why that is so:
 /// - Between two MCU rows of a single Huffman scan, all that libjpeg remembers is its decompressor record,
-///   its small allocations, the next restart number and its place in the bytes. Its large buffers are
-///   scratch there, because the codec lets no row look at its neighbours. A checkpoint is a copy of this
-///   state, taken before each MCU row of the unchanged stream.
-/// - The state at a checkpoint depends only on the bytes that libjpeg had looked at. Where those are
-///   unchanged, a whole decode of the variant would pass through the same state, so restoring it loses
-///   nothing, and the rows above are the unchanged stream's.
+///   the small allocations that it makes from the start of decompression on, the marker reader's next
+///   restart number and its place in the bytes. What the header left in its own small allocations (tables,
+///   components) stays as it is during the scan, but for a count of discarded bytes that only serves
+///   warnings. The large buffers are scratch there, because the codec lets no row look at its neighbours. A
+///   checkpoint is a copy of this state, taken before each MCU row of the unchanged stream.
+/// - The state at a checkpoint depends only on the bytes that libjpeg had looked at, and on how many bytes
+///   are left, which is the same for a variant of the same length. Where those bytes are unchanged, a whole
+///   decode of the variant would pass through the same state, so restoring it loses nothing, and the rows
+///   above are the unchanged stream's.
 /// - When the variant's state equals a later checkpoint and the change lies behind it, the same code goes
 ///   on over the same bytes, so the rows below are the unchanged stream's too.
 /// - Such a scan fails only by running out of bytes, and its reader never passes FF D9. While one end
