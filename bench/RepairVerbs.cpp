@@ -174,19 +174,27 @@ void SpeedUp(Arguments arguments)
 
 void Stop(Arguments arguments)
 {
-    // Long enough that no run ends by itself before the stop, whichever way it decodes.
+    // Long enough that no run ends by itself before the stop, whichever way it decodes. The delay is so short
+    // that the stop may come while a run prepares.
     constexpr int kPositions = 10'000;
-    constexpr auto kDelay = 500ms;
-    for (const RunAround& run : RunsAround(std::stoi(arguments[4]), kPositions)) {
+    constexpr auto kDelay = 100ms;
+    std::vector<RunAround> runs = RunsAround(std::stoi(arguments[4]), kPositions);
+    for (RunAround& run : runs) {
+        if (run.kind == RUN_CONTINUOUS_EXHAUSTIVE)
+            run.parameters.byteCount = 3;
+        run.parameters.valueStep = 2;
+        run.parameters.searchSpace = kPositions;
+    }
+    for (const RunAround& run : runs) {
         std::printf("%-22s", run.name);
         for (const Effort effort : {Effort::AlwaysWhole, Effort::Least}) {
             CMeasuredRun measured(arguments, run.parameters, effort);
             const std::optional<double> milliseconds = measured.StopAfter(run.kind, kDelay);
+            const char* way = effort == Effort::Least ? "resumed" : "whole";
             if (milliseconds)
-                std::printf("   %s %6.1f ms, %d end reports", effort == Effort::Least ? "resumed" : "whole",
-                            *milliseconds, measured.EndReports());
+                std::printf("   %s %6.1f ms, %d end reports", way, *milliseconds, measured.EndReports());
             else
-                std::printf("   %s ended before the stop", effort == Effort::Least ? "resumed" : "whole");
+                std::printf("   %s ended before the stop", way);
         }
         std::printf("\n");
         std::fflush(stdout);
