@@ -41,6 +41,23 @@ TEST_F(RepairMeasuresTest, TheSumOfTwoRowsWrapsAtEightBits)
     EXPECT_EQ(CRepairEngine::EdgeMeasure(CImageFunc::ViewOf(picture), {0, 1}, {0, 2}), 144);
 }
 
+TEST_F(RepairMeasuresTest, TheRegionScoreCountsOnlyTheBoundaryPointsThatCanBeMeasured)
+{
+    ASSERT_TRUE(m_engine.PrepareRun());
+    const QImage decoded = Decoded(m_jpeg.damaged);
+    const auto measureAt = [picture = CImageFunc::ViewOf(decoded)](QPoint point) {
+        return CRepairEngine::EdgeMeasure(picture, CRepairEngine::SetPointWindows(point, picture.width),
+                                          point);
+    };
+    // Not set, too near the top, and outside on either side.
+    m_engine.m_boundaryPoints = {QPoint(0, 0), QPoint(40, 1), QPoint(-8, 40),
+                                 QPoint(DamagedJpeg::kSize.width(), 40)};
+    EXPECT_EQ(m_engine.RegionScore(), measureAt(m_jpeg.point));
+
+    m_engine.m_boundaryPoints[0] = QPoint(200, 64);
+    EXPECT_EQ(m_engine.RegionScore(), measureAt(m_jpeg.point) + measureAt({200, 64}));
+}
+
 TEST_F(RepairMeasuresTest, OffsetsCountPixelsAndNotPadding)
 {
     const QSize size(7, 20);
