@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 
 #include <iostream>
-#include <ranges>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -167,9 +166,11 @@ void Repair(Arguments arguments)
 
 void SpeedUp(Arguments arguments)
 {
-    // The data-error repair has its own verb.
-    for (const RunAround& run : RunsAround(std::stoi(arguments[4]), 8) | std::views::drop(1))
-        CompareEfforts(run.name, run.kind, arguments, run.parameters);
+    for (const RunAround& run : RunsAround(std::stoi(arguments[4]), 8)) {
+        // It has its own verb.
+        if (run.kind != RUN_DATA_ERROR_REPAIR)
+            CompareEfforts(run.name, run.kind, arguments, run.parameters);
+    }
 }
 
 void Stop(Arguments arguments)
