@@ -71,7 +71,7 @@ TEST_F(CommandsTest, EveryCommandCanBecomeEnabledAndEveryButtonHasAnIconOfItsOwn
         Trigger(step);
         std::erase_if(neverEnabled, [this](CommandId id) { return IsEnabled(id); });
     }
-    EXPECT_THAT(neverEnabled, testing::UnorderedElementsAre(ID_RECENT_FILE, ID_QUALITY_WIZARD));
+    EXPECT_THAT(neverEnabled, testing::UnorderedElementsAre(ID_RECENT_FILE));
 
     QList<QImage> icons;
     for (const QToolBar* bar : ChildrenOf<QToolBar>(Frame())) {
