@@ -41,8 +41,7 @@ CDlgWait::CDlgWait(std::function<void()> stop, QWidget* parent)
 
 void CDlgWait::SetPercent(int percent)
 {
-    m_bar->setValue(percent);
-    SetStatus(QString::number(percent) + texts::kPercentDone);
+    ShowPercent(*m_bar, *m_status, percent);
 }
 
 void CDlgWait::SetStatus(const QString& text)

@@ -33,8 +33,7 @@ CDlgWaitArx::CDlgWaitArx(std::function<void()> stop, QWidget* parent)
 
 void CDlgWaitArx::SetPercent(int percent, int role)
 {
-    m_bars.at(role)->setValue(percent);
-    m_lines.at(role)->setText(QString::number(percent) + texts::kPercentDone);
+    ShowPercent(*m_bars.at(role), *m_lines.at(role), percent);
 }
 
 void CDlgWaitArx::SetDetailedProgress(const QString& text)

@@ -2,7 +2,10 @@
 
 #include "dialogs/Controls.h"
 #include "dialogs/FittedPreview.h"
+#include "dialogs/Texts.h"
 
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 CRunWindow::CRunWindow(const QString& title, const QString& stopText, QSize previewSize,
@@ -22,4 +25,13 @@ void CRunWindow::EnableStopButton(bool enable)
 void CRunWindow::UpdatePreview(PixelView candidate)
 {
     m_preview->ShowPicture(candidate);
+}
+
+void CRunWindow::ShowPercent(QProgressBar& bar, QLineEdit& line, int percent)
+{
+    bar.setValue(percent);
+    line.setText(QString::number(percent) + texts::kPercentDone);
+    // The bar paints itself at once, but the line would wait for the worker's reports to pause: during a
+    // range attack that is at the start of each position, so the line would read 99 while the bar moved on.
+    line.repaint();
 }

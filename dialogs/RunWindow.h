@@ -6,6 +6,8 @@
 #include <functional>
 
 class CFittedPreview;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 /// What the progress windows of the repair runs share: the preview of the best candidate, and the stop
@@ -20,6 +22,8 @@ protected:
                QWidget* parent);
 
     void OnCancel() override { m_stop(); }
+    /// Shows a worker's percent on its bar and, as a number, on its line.
+    static void ShowPercent(QProgressBar& bar, QLineEdit& line, int percent);
 
     CFittedPreview* m_preview;
     QPushButton* m_stopButton;
