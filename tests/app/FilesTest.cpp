@@ -4,6 +4,7 @@
 #include "support/Exif.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QMenu>
 
 namespace fs = std::filesystem;
@@ -98,6 +99,12 @@ TEST_F(DocumentFilesTest, AFileOnTheCommandLineIsShownLikeAnyOther)
 {
     ASSERT_TRUE(Start(Write("camera.jpg", WithExif(m_jpeg.sound, MakeJpeg(40, 30)))));
     EXPECT_EQ(qRound(Doc().m_dZoom * DamagedJpeg::kSize.width()), ImagePane().width());
+    Trigger(ID_COPY);
+    const QImage copy = QApplication::clipboard()->image();
+    QImage white(copy.size(), copy.format());
+    white.fill(Qt::white);
+    EXPECT_EQ(copy.size(), DamagedJpeg::kSize);
+    EXPECT_NE(copy, white);
     EXPECT_TRUE(ButtonOf(Child<CDlgSmall>(Frame()), "縮小画像を保存").isEnabled());
     EXPECT_GT(Doc().m_engine1.m_exifSegmentLength, 0);
     Open("plain.jpg", m_jpeg.sound);
