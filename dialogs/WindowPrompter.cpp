@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -38,11 +39,27 @@ int RunModally(QDialog& dialog)
     return answer;
 }
 
+/// A short text makes a box so narrow that the window manager cuts the caption, and with it the program's
+/// name.
+void KeepCaptionWhole(QMessageBox& box)
+{
+    // Room for the caption's icon and its three buttons, each about a line high.
+    constexpr int kDecorationLines = 8;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(box.font());
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kDecorationLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int ShowBox(QMessageBox::Icon icon, QString text, QMessageBox::StandardButtons buttons)
 {
     text.replace("\r\n", "\n").replace('\r', '\n');
     QMessageBox box(icon, platform::kApplicationTitle, text.trimmed(), buttons, LastingOwner());
     box.setTextFormat(Qt::PlainText);
+    KeepCaptionWhole(box);
     return RunModally(box);
 }
 
