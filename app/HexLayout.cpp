@@ -6,8 +6,9 @@
 namespace {
 
 constexpr int kLeastBytesPerRow = 16;
-/// A line takes four characters for each byte, and these for the strip, the address and the sum.
-constexpr int kOtherCharacters = 31;
+/// A line takes four characters for each byte, and these for the strip, the address and the sum, so that the
+/// sum's last digit stays clear of the scroll bar.
+constexpr int kOtherCharacters = 32;
 constexpr int kMostScrollSteps = 32767;
 constexpr int kStepsBeyondTheEnd = 10;
 

@@ -105,7 +105,9 @@ TEST(HexLayoutTest, LinesAndHits)
 
 TEST(HexLayoutTest, WideViewsAndHugeFiles)
 {
+    // 42 bytes end their line at x 1000, with the last digit of the sum: a pixel less cannot hold them.
     EXPECT_EQ(CHexLayout({1000, 100}, 0).BytesPerRow(), 42);
+    EXPECT_EQ(CHexLayout({999, 100}, 0).BytesPerRow(), 41);
     EXPECT_EQ(CHexLayout({400, 100}, 32767 * 16).ScrollUnit(), 2);
     const CHexLayout huge({400, 100}, INT_MAX);
     EXPECT_EQ(huge.BytesOfRow(huge.FirstRowAt(huge.ScrollExtent())).end, std::size_t{INT_MAX});
