@@ -1,8 +1,10 @@
 #include "toolkit/ExifReader.h"
 
+#include "platform/Text.h"
 #include "support/Exif.h"
 #include "support/Sandbox.h"
 #include "toolkit/HexCodec.h"
+#include "toolkit/Kesodraw.h"
 
 namespace {
 
@@ -123,8 +125,8 @@ TEST_F(ExifReaderTest, TheDictionaryDecidesWhatIsKept)
 TEST_F(ExifReaderTest, ValuesAreWrittenAsAPhotographerWould)
 {
     const std::tuple<int, int, const char*> times[] = {
-        {1, 125, "1/125"}, {1, 3, "1/3"},     {5, 2, "2.5"}, {2, 1, "2.0"},
-        {8, 10, "0.8"},    {3, 500, "1/167"}, {0, 1, "0.0"}, {5, 0, "5/0"},
+        {1, 125, "1/125"}, {1, 3, "1/3"}, {5, 2, "2.5"}, {2, 1, "2.0"},       {8, 10, "0.8"},
+        {3, 500, "1/167"}, {0, 1, "0.0"}, {5, 0, "5/0"}, {10, 1250, "1/125"},
     };
     for (const auto& [numerator, denominator, text] : times)
         EXPECT_EQ(CExifReader::FormatExposureTime(numerator, denominator), text);
@@ -151,4 +153,20 @@ TEST_F(ExifReaderTest, OnlyAnExifSegmentBeforeTheScanIsStripped)
         EXPECT_EQ(CExifReader::StripExifSegment(jpeg), after != nullptr) << before.constData();
         EXPECT_EQ(jpeg, FromHex(after ? after : before.constData()));
     }
+}
+
+TEST_F(ExifReaderTest, TheShippedDataFilesAreCodePage932LinesWithCrLf)
+{
+    QString name;
+    QString description;
+    ASSERT_TRUE(m_reader.LookupTagName("9003", name, description));
+    EXPECT_EQ(name, "撮影日時");
+    for (const char* file : {"exif_inf.pdt", "nok_code.pdt"}) {
+        const Path path = CKesodraw::GetExeFolder() / file;
+        const Bytes bytes = ContentsOf(path);
+        EXPECT_EQ(platform::ToCp932(platform::FromCp932(bytes)), bytes) << file;
+        for (const QString& line : LinesOf(path))
+            EXPECT_FALSE(line.isEmpty() || line.contains('\r') || line.contains('\n')) << file;
+    }
+    EXPECT_TRUE(LinesOf(CKesodraw::GetExeFolder() / "nok_code.pdt").contains("FFD8,画像の開始 (SOI)"));
 }
