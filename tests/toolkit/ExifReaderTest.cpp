@@ -161,7 +161,7 @@ TEST_F(ExifReaderTest, TheShippedDataFilesAreCodePage932LinesWithCrLf)
     QString description;
     ASSERT_TRUE(m_reader.LookupTagName("9003", name, description));
     EXPECT_EQ(name, "撮影日時");
-    for (const char* file : {"exif_inf.pdt", "nok_code.pdt"}) {
+    for (const char* file : {"exif_inf.pdt", "nok_code.pdt", "point.ini"}) {
         const Path path = CKesodraw::GetExeFolder() / file;
         const Bytes bytes = ContentsOf(path);
         EXPECT_EQ(platform::ToCp932(platform::FromCp932(bytes)), bytes) << file;
