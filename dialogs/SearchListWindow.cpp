@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kNewsInterval(50);
 constexpr int kLastStoppablePercent = 80;
 
 QWidget* WithToolTip(QWidget* control, const QString& toolTip)
@@ -36,10 +35,6 @@ CSearchListWindow::CSearchListWindow(const Kind& kind, IDocumentHost& host, CFil
     m_list.setToolTip("破損％が大きいほど画像破損の確率が高いです");
     connect(&m_list, &QTableView::doubleClicked, this, [this] { ShowSelectedImage(); });
     connect(m_list.horizontalHeader(), &QHeaderView::sectionClicked, this, &CSearchListWindow::OnColumnClick);
-
-    m_newsTimer.setSingleShot(true);
-    m_newsTimer.setInterval(kNewsInterval);
-    connect(&m_newsTimer, &QTimer::timeout, this, &CSearchListWindow::ShowNews);
 }
 
 CSearchListWindow::~CSearchListWindow()
@@ -130,27 +125,21 @@ void CSearchListWindow::OnSearchProgress(int percent, const Path& path)
         return;
     if (percent > kLastStoppablePercent)
         m_progress->EnableStopButton(false);
-    m_percent = percent;
-    m_lastPath = path;
-    if (!m_newsTimer.isActive())
-        m_newsTimer.start();
+    ShowNewRecords();
+    m_progress->SetPercent(percent);
+    m_progress->SetPathText(platform::PathText(path));
 }
 
 void CSearchListWindow::OnSearchDone()
 {
-    m_newsTimer.stop();
     m_progress.reset();
-    ShowNews();
+    ShowNewRecords();
 }
 
-void CSearchListWindow::ShowNews()
+void CSearchListWindow::ShowNewRecords()
 {
     const CCursorScope wait;
     m_results.Append(std::exchange(m_newRecords, {}));
-    if (m_progress) {
-        m_progress->SetPercent(m_percent);
-        m_progress->SetPathText(platform::PathText(m_lastPath));
-    }
 }
 
 void CSearchListWindow::ShowSelectedImage()

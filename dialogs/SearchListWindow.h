@@ -4,8 +4,6 @@
 #include "dialogs/SearchResultList.h"
 #include "dialogs/SearchWindow.h"
 
-#include <QTimer>
-
 #include <memory>
 #include <set>
 
@@ -60,7 +58,7 @@ private:
     void OnStart() override;
     void StartSearchThread();
     void OnSearchCancel() { StopSearch(); }
-    void ShowNews();
+    void ShowNewRecords();
 
     void ShowSelectedImage();
     void ClearList();
@@ -75,10 +73,6 @@ private:
     std::set<int> m_sortedDescending; ///< The columns whose next click sorts ascending.
     std::unique_ptr<CDlgWaitFind> m_progress;
 
-    // The news of a search is gathered and shown a few times a second. The worker waits for every report, and
-    // would spend most of its time waiting for the painting.
-    QTimer m_newsTimer;
+    /// The rows of one hand-over of the search's news, added to the list at once.
     std::vector<CFileJpeg> m_newRecords;
-    int m_percent = 0;
-    Path m_lastPath;
 };

@@ -3,6 +3,12 @@
 #include "dialogs/Prompts.h"
 #include "toolkit/Settings.h"
 
+#include <utility>
+
+namespace {
+constexpr std::chrono::milliseconds kNewsInterval(50);
+}
+
 CSearchRunner::CSearchRunner(CFileSearch& search, ISearchListener& window)
     : m_search(search), m_window(window)
 {
@@ -18,6 +24,7 @@ CSearchRunner::~CSearchRunner()
 
 bool CSearchRunner::Start(const Procedure& procedure)
 {
+    m_lastSent = {};
     m_search.BeginSearch();
     m_running = true;
     ISearchListener& self = *this;
@@ -41,16 +48,34 @@ void CSearchRunner::Finish()
 
 void CSearchRunner::OnSearchAdd(const CFileJpeg& record)
 {
-    m_relay.Send([&] { m_window.OnSearchAdd(record); });
+    m_unsentRecords.push_back(record);
 }
 
 void CSearchRunner::OnSearchProgress(int percent, const Path& path)
 {
-    m_relay.Send([&] { m_window.OnSearchProgress(percent, path); });
+    m_unsentProgress = Progress{percent, path};
+    if (std::chrono::steady_clock::now() - m_lastSent >= kNewsInterval)
+        SendNews();
+}
+
+void CSearchRunner::SendNews()
+{
+    const std::vector<CFileJpeg> records = std::exchange(m_unsentRecords, {});
+    const std::optional<Progress> progress = std::exchange(m_unsentProgress, std::nullopt);
+    if (records.empty() && !progress)
+        return;
+    m_relay.Send([&] {
+        for (const CFileJpeg& record : records)
+            m_window.OnSearchAdd(record);
+        if (progress)
+            m_window.OnSearchProgress(progress->percent, progress->path);
+    });
+    m_lastSent = std::chrono::steady_clock::now();
 }
 
 void CSearchRunner::OnSearchDone()
 {
+    SendNews();
     m_relay.Send([this] {
         m_window.OnSearchDone();
         Finish();
@@ -68,6 +93,7 @@ void CSearchRunner::OnFragmentStatus(FragmentStatus status, const QString& order
 
 void CSearchRunner::OnSearchMessage(const QString& text)
 {
+    SendNews();
     // A copy, because the box outlives the worker when the window is destroyed while it is open.
     m_relay.Send([text] { ShowMessage(text); });
 }

@@ -4,8 +4,15 @@
 #include "engine/FileSearch.h"
 #include "platform/WorkerThread.h"
 
+#include <chrono>
+#include <optional>
+
 /// Runs the searches of one window on a worker, and hands their reports to it on the GUI thread. It holds the
 /// shared search object from the start to the end report, and shows the worker's messages itself.
+///
+/// The files found and the progress are handed over a few times a second, and at once for the first file: the
+/// worker waits at each hand-over, and would spend most of a search of many small files waiting for the GUI
+/// thread if it did so for every file.
 class CSearchRunner : private ISearchListener {
 public:
     /// One of the thread procedures of CFileSearch.
@@ -31,10 +38,22 @@ private:
     void OnSearchMessage(const QString& text) override;
 
     void Finish();
+    /// On the worker: hands over what has been found since the last time.
+    void SendNews();
+
+    struct Progress {
+        int percent;
+        Path path;
+    };
 
     CFileSearch& m_search;
     ISearchListener& m_window;
     CGuiRelay m_relay;
     platform::CWorkerThread m_thread;
     bool m_running = false;
+
+    // The worker's alone while it runs.
+    std::vector<CFileJpeg> m_unsentRecords;
+    std::optional<Progress> m_unsentProgress;
+    std::chrono::steady_clock::time_point m_lastSent;
 };
