@@ -218,9 +218,9 @@ TEST_P(InterruptionTest, ARunIsStoppedOrTheProgramClosedAtAnyMoment)
     settings::kHideTips.Write(true);
     m_prompter.DeclineTheRest();
 
-    // ARDELIN_ROUNDS=200 makes this a soak test.
+    // ARDELIN_ROUNDS=200 makes this a soak test; --gtest_shuffle gives each repetition other moments.
     const int rounds = std::max(qEnvironmentVariableIntValue("ARDELIN_ROUNDS"), 20);
-    std::minstd_rand random(run);
+    std::minstd_rand random(run + testing::UnitTest::GetInstance()->random_seed());
     for (int round = 0; round < rounds; ++round) {
         OpenDamaged();
         BeginRun(run, fields);

@@ -113,7 +113,8 @@ protected:
     template <typename Window>
     void InterruptAtRandom()
     {
-        std::minstd_rand random(1);
+        // --gtest_shuffle gives each repetition other moments.
+        std::minstd_rand random(1 + testing::UnitTest::GetInstance()->random_seed());
         std::unique_ptr<Window> window;
         for (int round = 0; round < 200; ++round) {
             if (!window)
