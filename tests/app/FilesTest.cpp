@@ -1,3 +1,5 @@
+#include "platform/Files.h"
+
 #include "AppRig.h"
 #include "dialogs/DlgSmall.h"
 #include "platform/Text.h"
@@ -6,6 +8,8 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMenu>
+
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -80,13 +84,22 @@ TEST_F(DocumentFilesTest, RecompressingUsesTheQualityAndNeverCostsTheOldFile)
 {
     const Bytes oddWidth = MakeJpeg(101, 60);
     const Path photo = Open("photo.jpg", oddWidth);
-    {
-        const CFullDisk full(100);
+    for (const bool readOnly : {false, true}) {
+        std::optional<CFullDisk> full;
+        std::optional<COrdinaryUser> user;
+        if (readOnly) {
+            user.emplace();
+            fs::permissions(photo, fs::perms::owner_read);
+        } else {
+            full.emplace(100);
+        }
         m_prompter.ExpectSave("名前を付けて保存", photo);
-        m_prompter.ExpectMessage("ﾌｧｲﾙを保存できません。");
+        m_prompter.ExpectMessage(readOnly ? "ｱｸｾｽが拒否されました" : "ﾌｧｲﾙを保存できません。");
         Trigger(ID_FILE_SAVE_AS);
     }
+    fs::permissions(photo, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ContentsOf(photo), oddWidth);
+    EXPECT_EQ(platform::ListFolder(PathOf()).size(), 1U);
 
     settings::kJpegQuality.Write(35);
     m_prompter.ExpectSave("名前を付けて保存", PathOf("small.jpg"));
