@@ -27,7 +27,7 @@ Codec CArdelinDoc::ChooseCodec() const
 {
     if (static_cast<Codec>(settings::kCodec.Read()) == Codec::BuiltIn)
         return Codec::BuiltIn;
-    const int formats = ImageFunc().PluginHost().GetFormatCount();
+    const int formats = m_engine1.m_imageFunc.PluginHost().GetFormatCount();
     if (formats < 1) {
         ShowMessage("susie動作ﾓｰﾄﾞですが、ｺｰﾃﾞｯｸがひとつも見あたらないので正常に動作しません。"
                     "実行ﾌｧｲﾙと同じ場所にsusieﾌﾟﾗｸﾞｲﾝを設置してください。");

@@ -34,10 +34,10 @@ int PercentOf(std::int64_t done, std::int64_t total)
 /// Steps to the next combination like an odometer, the last byte fastest. False after the last one.
 bool Advance(Bytes& values, int first, int step)
 {
-    for (auto byte = values.rbegin(); byte != values.rend(); ++byte) {
-        const int next = *byte + step;
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const int next = values[i] + step;
         const bool overflows = next < 0 || next > UINT8_MAX;
-        *byte = static_cast<std::uint8_t>(overflows ? first : next);
+        values[i] = static_cast<std::uint8_t>(overflows ? first : next);
         if (!overflows)
             return true;
     }
