@@ -44,6 +44,10 @@ void CArdelinDoc::BindCommands(CCommands& commands)
     bind(ID_DATA_ERROR_REPAIR, &CArdelinDoc::OnRunDataErrorRepair, ready);
     bind(ID_ESTIMATE_POSITION, &CArdelinDoc::OnEstimateDamagePosition, ready);
     bind(ID_RANGE_ATTACK, &CArdelinDoc::OnRangeAttackRepair, ready);
+    // The entry does nothing when chosen, but is offered like the runs beside it in the picture's context
+    // menu.
+    commands.Bind(
+        ID_QUALITY_WIZARD, [] {}, ready);
     bind(ID_DISPLAY_RESTORE, &CArdelinDoc::OnDisplayRestoreRangeAttack, ready);
     bind(ID_MULTIBYTE_ATTACK, &CArdelinDoc::OnMultiByteEstimationAttack, ready);
     bind(ID_EXHAUSTIVE_ATTACK, &CArdelinDoc::OnContinuousExhaustiveAttack, ready);

@@ -31,9 +31,6 @@ void CArdelinView::BindCommands()
     const auto call = [this](auto member) { return std::bind_front(member, this); };
     m_commands.Bind(ID_COPY, call(&CArdelinView::OnEditCopy), call(&CArdelinView::OnUpdateEditCopy));
     m_commands.Bind(ID_TIPS, call(&CArdelinView::OnShowTips));
-    // The entry does nothing when chosen, but is offered like the runs beside it in the context menu.
-    m_commands.Bind(
-        ID_QUALITY_WIZARD, [] {}, [this] { return !m_document.m_pImage.isNull() && !m_document.m_bBusy; });
     m_commands.Bind(ID_INFO_WINDOW, call(&CArdelinView::OnToggleInfoWindow), {},
                     call(&CArdelinView::OnUpdateToggleInfoWindow));
     m_commands.Bind(ID_THUMBNAIL_WINDOW, call(&CArdelinView::OnToggleThumbnailWindow), {},
