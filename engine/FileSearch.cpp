@@ -1,5 +1,6 @@
 #include "engine/FileSearch.h"
 
+#include "platform/JpegCodec.h"
 #include "platform/Text.h"
 #include "toolkit/Kesodraw.h"
 
@@ -24,6 +25,7 @@ void CFileSearch::RunSearch(ISearchListener& listener, void (CFileSearch::*searc
 {
     m_listener = &listener;
     bool outOfMemory = false;
+    const platform::CDecodeStopScope stopDecodes(m_stop);
     try {
         const int total = CollectFiles();
         if (!m_stop && total == 0)

@@ -1,5 +1,6 @@
 #include "engine/RepairEngine.h"
 #include "platform/Files.h"
+#include "platform/JpegCodec.h"
 #include "platform/Text.h"
 #include "toolkit/Kesodraw.h"
 
@@ -26,6 +27,7 @@ bool CRepairEngine::Search(const std::function<bool()>& search)
     m_score = 0;
     m_percent = -1;
     bool finished = false;
+    const platform::CDecodeStopScope stopDecodes(m_stop);
     try {
         finished = search();
     } catch (const std::bad_alloc&) {

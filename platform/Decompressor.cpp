@@ -30,6 +30,14 @@ int CountScans(ByteSpan rest)
     return scans;
 }
 
+/// libjpeg's progress monitor, which it calls for every few rows. Through it a stop ends a decode that would
+/// take seconds, such as that of a small file which claims a huge picture.
+void EndIfStopped(j_common_ptr record)
+{
+    if (CDecodeStopScope::IsStopRequested())
+        ERREXIT(record, JMSG_NOMESSAGE);
+}
+
 } // namespace
 
 CDecompressor::CDecompressor(ByteSpan data)
@@ -40,6 +48,7 @@ CDecompressor::CDecompressor(ByteSpan data)
     m_source.fill_input_buffer = [](j_decompress_ptr record) { return OwnerOf(record).OnBytesExhausted(); };
     m_source.skip_input_data = [](j_decompress_ptr record, long count) { OwnerOf(record).Skip(count); };
     m_source.resync_to_restart = jpeg_resync_to_restart;
+    m_progress.progress_monitor = EndIfStopped;
     Seek(data, 0);
 }
 
@@ -53,6 +62,7 @@ DecodeStatus CDecompressor::ReadHeader()
     const bool read = m_errors.Try([this] {
         jpeg_create_decompress(&m_record);
         m_record.src = &m_source;
+        m_record.progress = &m_progress;
         jpeg_read_header(&m_record, TRUE);
         m_record.buffered_image = jpeg_has_multiple_scans(&m_record);
     });
@@ -99,6 +109,7 @@ DecodeStatus CDecompressor::Start(int maxScans)
 void CDecompressor::ReadScans(int maxScans)
 {
     while (m_completedScans < maxScans && !jpeg_input_complete(&m_record)) {
+        EndIfStopped(reinterpret_cast<j_common_ptr>(&m_record));
         const int event = jpeg_consume_input(&m_record);
         if (event == JPEG_SCAN_COMPLETED)
             ++m_completedScans;

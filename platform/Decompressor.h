@@ -52,6 +52,7 @@ private:
     ByteSpan m_data;
     CJpegErrors m_errors;
     Source m_source = {};
+    jpeg_progress_mgr m_progress = {};
     jpeg_decompress_struct m_record = {};
     std::vector<ByteRange> m_skipped;
     Bytes m_cmykRow;

@@ -23,17 +23,20 @@ DecodeStatus DecodeRows(ByteSpan data, const TargetProvider& provideTarget)
     status = decompressor->Start();
     const bool cutOff = decompressor->IsCutOff();
     if (const int scans = decompressor->CompletedScans(); status == DecodeStatus::BadData && scans > 0) {
-        // A stray marker between two scans is fatal to libjpeg, but the scans before it make a picture.
+        // libjpeg gave up on a later scan. The stream fails, but the scans before make a picture to look at.
         decompressor.emplace(data);
-        status = decompressor->ReadHeader();
-        if (status == DecodeStatus::Decoded)
-            status = decompressor->Start(scans);
+        if (decompressor->ReadHeader() == DecodeStatus::Decoded &&
+            decompressor->Start(scans) == DecodeStatus::Decoded)
+            decompressor->ReadRows(target, info.height);
+        return DecodeStatus::BadData;
     }
     if (status != DecodeStatus::Decoded)
         return status;
     return decompressor->ReadRows(target, info.height) && !cutOff ? DecodeStatus::Decoded
                                                                   : DecodeStatus::BadData;
 }
+
+thread_local const std::atomic<bool>* t_stop = nullptr;
 
 } // namespace
 
@@ -61,6 +64,21 @@ std::optional<JpegInfo> ReadJpegInfo(ByteSpan data)
     if (decompressor.ReadHeader() != DecodeStatus::Decoded)
         return std::nullopt;
     return decompressor.Info();
+}
+
+CDecodeStopScope::CDecodeStopScope(const std::atomic<bool>& stop) : m_outer(t_stop)
+{
+    t_stop = &stop;
+}
+
+CDecodeStopScope::~CDecodeStopScope()
+{
+    t_stop = m_outer;
+}
+
+bool CDecodeStopScope::IsStopRequested()
+{
+    return t_stop && t_stop->load(std::memory_order_relaxed);
 }
 
 void DisableCodecSimd()

@@ -5,12 +5,15 @@
 // - Damage inside the picture data is not a failure. It gives a wrong or grey picture.
 // - Running out of bytes before the last row is a failure, with the rows so far left in the picture. The same
 //   data closed with FF D9 decodes.
+// - So is any error that makes libjpeg give up, such as an unknown marker between the scans of a progressive
+//   stream: every other reader refuses such a file. The rows of the scans read before it stay in the picture.
 // - What follows the last row is not read.
 // - A block changes no pixel outside its MCU.
 // - No input ends the process, and nothing is printed.
 
 #include "platform/Types.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -59,6 +62,22 @@ struct EncodeOptions {
 };
 
 std::optional<Bytes> EncodeJpeg(PixelView picture, const EncodeOptions& options);
+
+/// While it lives, every decode on the thread that made it fails soon after `stop` is raised, also in the
+/// middle of a large picture. Scopes nest; the innermost one counts.
+class CDecodeStopScope {
+public:
+    explicit CDecodeStopScope(const std::atomic<bool>& stop);
+    ~CDecodeStopScope();
+    CDecodeStopScope(const CDecodeStopScope&) = delete;
+    CDecodeStopScope& operator=(const CDecodeStopScope&) = delete;
+
+    /// True when the innermost scope of this thread has been asked to stop.
+    static bool IsStopRequested();
+
+private:
+    const std::atomic<bool>* m_outer;
+};
 
 /// Makes the codec do without the processor's vector instructions. It must precede the first decode.
 void DisableCodecSimd();

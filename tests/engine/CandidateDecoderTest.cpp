@@ -33,6 +33,12 @@ public:
             const int values[] = {Below(256), Below(256), Below(256), 0xFF, 0xFF, 0x00, 0xD0 + Below(10)};
             jpeg[i] = values[Below(std::size(values))];
         }
+        // Markers that are fatal between the scans of a progressive stream only end a sequential scan early.
+        if (const std::uint8_t codes[] = {0xC5, 0x1C, 0x0F, 0xC0, 0xDA, 0xD8, 0x02};
+            range.end - range.begin >= 2 && Below(4) == 0) {
+            jpeg[range.begin] = 0xFF;
+            jpeg[range.begin + 1] = codes[Below(std::size(codes))];
+        }
         return range;
     }
 

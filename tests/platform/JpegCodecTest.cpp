@@ -3,8 +3,11 @@
 #include "support/Pictures.h"
 #include "support/Sandbox.h"
 
+#include <atomic>
+#include <csetjmp>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 #include <jpeglib.h>
 
@@ -55,6 +58,33 @@ Bytes MakeCmykJpeg(std::array<std::uint8_t, 4> samples)
     return jpeg;
 }
 
+/// libjpeg's own verdict, as any reader built on it gives it: true when it stops with an error.
+bool LibjpegGivesUp(ByteSpan jpeg)
+{
+    struct Errors : jpeg_error_mgr {
+        std::jmp_buf exit;
+    } errors;
+    jpeg_decompress_struct record = {};
+    record.err = jpeg_std_error(&errors);
+    errors.emit_message = [](j_common_ptr, int) {};
+    errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Errors*>(common->err)->exit, 1); };
+    jpeg_create_decompress(&record);
+    Bytes row;
+    const bool gaveUp = setjmp(errors.exit) != 0;
+    if (!gaveUp) {
+        jpeg_mem_src(&record, jpeg.data(), jpeg.size());
+        jpeg_read_header(&record, TRUE);
+        jpeg_start_decompress(&record);
+        row.resize(std::size_t{record.output_width} * record.output_components);
+        JSAMPROW rows[] = {row.data()};
+        while (record.output_scanline < record.output_height)
+            jpeg_read_scanlines(&record, rows, 1);
+        jpeg_finish_decompress(&record);
+    }
+    jpeg_destroy_decompress(&record);
+    return gaveUp;
+}
+
 } // namespace
 
 TEST(JpegCodecTest, EveryKindOfStreamComesBackAsItsPicture)
@@ -86,21 +116,68 @@ TEST(JpegCodecTest, FourChannelsAreConvertedAtEitherDepth)
     EXPECT_EQ(pixel, FromHex("00 00 80 FF"));
 }
 
-TEST(JpegCodecTest, DamageInThePictureDataIsNoFailureAndPrintsNothing)
+TEST(JpegCodecTest, DamageInThePictureDataFailsOnlyWhereLibjpegGivesUp)
 {
     testing::internal::CaptureStderr();
     for (const EncodeOptions& options : {EncodeOptions{}, {.restartInterval = 2}, {.progressive = true}}) {
         const Bytes sound = MakeJpeg(64, 64, options);
         for (const std::size_t position : {ScanStart(sound) + 5, sound.size() - 40}) {
             for (const char* damage :
-                 {"FF00FF00FF00", "FFD3", "FFD8", "FFD9", "FFC0", "FFDA", "FFE1FF", "FF02"}) {
+                 {"FF00FF00FF00", "FFD3", "FFD8", "FFD9", "FFC0", "FFC5", "FFDA", "FFE1FF", "FF02", "FF1C"}) {
                 Bytes damaged = sound;
                 std::ranges::copy(FromHex(damage), damaged.begin() + position);
-                EXPECT_EQ(CheckJpeg(damaged), DecodeStatus::Decoded) << damage << " at " << position;
+                // A stray marker only ends a sequential scan early; between the scans of a progressive
+                // stream, libjpeg takes it for the next segment.
+                const bool fails = options.progressive && LibjpegGivesUp(damaged);
+                EXPECT_EQ(CheckJpeg(damaged), fails ? DecodeStatus::BadData : DecodeStatus::Decoded)
+                    << damage << " at " << position << (options.progressive ? " progressive" : "");
             }
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(JpegCodecTest, AProgressiveStreamThatLibjpegGivesUpOnFailsButShowsItsFirstScans)
+{
+    const Bytes sound = MakeJpeg(64, 64, {.progressive = true});
+    Bytes damaged = sound;
+    const std::size_t secondScan =
+        FindMarker(ByteSpan(sound).subspan(ScanStart(sound)), 0xDA) + ScanStart(sound);
+    damaged[secondScan + 1] = 0x1C;
+    ASSERT_TRUE(LibjpegGivesUp(damaged));
+
+    QImage picture(64, 64, QImage::Format_BGR888);
+    picture.fill(Qt::white);
+    EXPECT_EQ(DecodeJpeg(damaged,
+                         [&](const JpegInfo&) {
+                             return PixelTarget{picture.bits(), picture.bytesPerLine()};
+                         }),
+              DecodeStatus::BadData);
+    EXPECT_LT(LargestDifference(picture, Decoded(sound)), 60);
+    EXPECT_NE(picture.pixel(63, 63), qRgb(255, 255, 255));
+}
+
+TEST(JpegCodecTest, ARaisedStopEndsADecodeOnItsOwnThreadAlone)
+{
+    for (const EncodeOptions& options : {EncodeOptions{}, {.progressive = true}}) {
+        const Bytes jpeg = MakeJpeg(64, 256, options);
+        std::atomic<bool> stop = false;
+        QImage picture(64, 256, QImage::Format_BGR888);
+        // Raised after the header is read, so the stop is met while the scans and rows are being decoded.
+        const auto target = [&](const JpegInfo&) {
+            stop = true;
+            return PixelTarget{picture.bits(), picture.bytesPerLine()};
+        };
+        {
+            const CDecodeStopScope scope(stop);
+            EXPECT_EQ(DecodeJpeg(jpeg, target), DecodeStatus::BadData);
+            std::thread([&] { EXPECT_EQ(CheckJpeg(jpeg), DecodeStatus::Decoded); }).join();
+            std::atomic<bool> inner = false;
+            const CDecodeStopScope innerScope(inner);
+            EXPECT_EQ(CheckJpeg(jpeg), DecodeStatus::Decoded);
+        }
+        EXPECT_EQ(DecodeJpeg(jpeg, target), DecodeStatus::Decoded);
+    }
 }
 
 TEST(JpegCodecTest, RunningOutOfBytesFailsButLeavesTheRowsSoFar)
