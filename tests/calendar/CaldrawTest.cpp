@@ -161,6 +161,16 @@ TEST(CaldrawTest, AMonthShowsItsRedDaysAndTheShownDay)
     EXPECT_EQ(unfocused.pixelColor(onFrame), Qt::blue);
 }
 
+TEST(CaldrawTest, ALongHolidayNameIsNarrowedToItsCell)
+{
+    // The 22nd is a Tuesday of the fourth week, whose cell ends at x = 240; the next day's number begins at
+    // 245.
+    const QImage image = DrawnMonth({2019, 10, 1});
+    EXPECT_TRUE(HasRedInk(image, {226, 195, 14, 10}));
+    EXPECT_EQ(image.pixelColor(240, 200), Qt::black);
+    EXPECT_FALSE(HasRedInk(image, {241, 191, 4, 49}));
+}
+
 TEST(CaldrawTest, AnInvalidDateHasAGridButNoDays)
 {
     const QImage image = DrawnMonth({});
