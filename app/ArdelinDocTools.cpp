@@ -90,10 +90,10 @@ void CArdelinDoc::OnChangeFileDate()
 {
     if (!CVistrel::EnsureAvailable())
         return;
-    const QDateTime& preset = m_fileStatus.created.isValid() ? m_fileStatus.created : m_fileStatus.modified;
-    CDlgChangeTime dialog(CKesodraw::TimeToOleTime(preset), m_frame->DialogOwner());
+    // The system cannot set the creation time, so the dialog shows the time that it does set.
+    CDlgChangeTime dialog(CKesodraw::TimeToOleTime(m_fileStatus.modified), m_frame->DialogOwner());
     if (dialog.exec() == QDialog::Accepted && ChangeFileDates(m_strFilePath, dialog.Date()))
-        m_fileStatus.created = m_fileStatus.modified = m_fileStatus.accessed = dialog.Date();
+        m_fileStatus.modified = m_fileStatus.accessed = dialog.Date();
 }
 
 void CArdelinDoc::OnSystemSettings()

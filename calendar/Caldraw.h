@@ -52,9 +52,10 @@ public:
 
     enum class Background { Fill, Keep };
 
-    /// `point` is the top-left corner of the text, which paints its own background.
+    /// `point` is the top-left corner of the text, which paints its own background. A text wider than a
+    /// `maxWidth` that is given is narrowed to fit it.
     static void DrawScaledText(QPainter& painter, const CScale& scale, QPoint point, const QString& text,
-                               const TextStyle& style);
+                               const TextStyle& style, int maxWidth = 0);
     static void FillScaledRect(QPainter& painter, const CScale& scale, const QRect& rect,
                                const QColor& colour);
     static void FrameScaledRect(QPainter& painter, const CScale& scale, const QRect& rect,

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QPoint kTitlePoint(60, 3);
@@ -40,11 +42,17 @@ bool IsHighlighted(QDate date, QDate shown, const CalendarLook& look)
 } // namespace
 
 void CCaldraw::DrawScaledText(QPainter& painter, const CScale& scale, QPoint point, const QString& text,
-                              const TextStyle& style)
+                              const TextStyle& style, int maxWidth)
 {
+    constexpr int kFullWidth = 100;
     QFont font(QStringList{"ＭＳ 明朝", "IPAMincho"});
     font.setPixelSize(scale.FontHeight(style.height));
-    const QFontMetrics metrics(font);
+    QFontMetrics metrics(font);
+    const int room = scale.Map(point + QPoint(maxWidth, 0)).x() - scale.Map(point).x();
+    if (maxWidth > 0 && metrics.horizontalAdvance(text) > room) {
+        font.setStretch(std::max(kFullWidth * room / metrics.horizontalAdvance(text), 1));
+        metrics = QFontMetrics(font);
+    }
     // The font's own line is rounded up, and its background would then cover the grid line beneath.
     const QRect box(scale.Map(point), QSize(metrics.horizontalAdvance(text), font.pixelSize()));
 
@@ -146,7 +154,8 @@ void CCaldraw::DrawDay(QPainter& painter, const CScale& scale, QDate date, QDate
                    DayStyle(date, shown, look));
     if (const std::optional<QString> holiday = HolidayOn(date)) {
         DrawScaledText(painter, scale, corner + kHolidayNameOffset, *holiday,
-                       IsHighlighted(date, shown, look) ? look.shownHolidayName : look.holidayName);
+                       IsHighlighted(date, shown, look) ? look.shownHolidayName : look.holidayName,
+                       kCellSize.width() - kHolidayNameOffset.x());
     }
     if (date == shown)
         FrameScaledRect(painter, scale, kShownDayFrame.translated(corner), Qt::blue);

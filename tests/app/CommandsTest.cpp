@@ -183,7 +183,8 @@ TEST_F(CommandsTest, TheDateCommandSetsTheOpenedFilesTimesOrSaysWhyNot)
 {
     const Path photo = Open("photo.jpg", m_jpeg.sound);
     const QDateTime taken({2004, 12, 15}, {14, 37, 20});
-    Doc().m_fileStatus = {.size = 0, .created = {}, .modified = taken, .accessed = {}};
+    // A creation time that cannot be set is no preset: OK would take the file's times back to it.
+    Doc().m_fileStatus = {.size = 0, .created = taken.addYears(-1), .modified = taken, .accessed = {}};
     const auto confirm = [](QDialog& dialog) { Click(dialog, "OK"); };
     m_dialogs.Expect("作成日・更新日・ｱｸｾｽ日の変更", confirm);
     Trigger(ID_CHANGE_DATE);

@@ -57,12 +57,54 @@ TEST(CaldrawTest, TheHolidaysOfAYearBeforeAndAfterTwoMovedToMondays)
               "10/8体育の日 11/3文化の日 11/23勤労感謝の日 12/23天皇誕生日 12/24振替休日");
 }
 
+TEST(CaldrawTest, TheHolidaysOfYearsAfterTheLawChanged)
+{
+    const std::pair<int, QString> cases[] = {
+        {2019, "1/1元旦 1/14成人の日 2/11建国記念の日 3/21春分の日 4/29昭和の日 4/30国民の休日 5/1即位の日 "
+               "5/2国民の休日 5/3憲法記念日 5/4みどりの日 5/5こどもの日 5/6振替休日 7/15海の日 8/11山の日 "
+               "8/12振替休日 9/16敬老の日 9/23秋分の日 10/14体育の日 10/22即位礼正殿の儀 11/3文化の日 "
+               "11/4振替休日 11/23勤労感謝の日"},
+        {2020, "1/1元旦 1/13成人の日 2/11建国記念の日 2/23天皇誕生日 2/24振替休日 3/20春分の日 4/29昭和の日 "
+               "5/3憲法記念日 5/4みどりの日 5/5こどもの日 5/6振替休日 7/23海の日 7/24スポーツの日 8/10山の日 "
+               "9/21敬老の日 9/22秋分の日 11/3文化の日 11/23勤労感謝の日"},
+        {2021, "1/1元旦 1/11成人の日 2/11建国記念の日 2/23天皇誕生日 3/20春分の日 4/29昭和の日 5/3憲法記念日 "
+               "5/4みどりの日 5/5こどもの日 7/22海の日 7/23スポーツの日 8/8山の日 8/9振替休日 9/20敬老の日 "
+               "9/23秋分の日 11/3文化の日 11/23勤労感謝の日"},
+        {2026, "1/1元旦 1/12成人の日 2/11建国記念の日 2/23天皇誕生日 3/20春分の日 4/29昭和の日 5/3憲法記念日 "
+               "5/4みどりの日 5/5こどもの日 5/6振替休日 7/20海の日 8/11山の日 9/21敬老の日 9/22国民の休日 "
+               "9/23秋分の日 10/12スポーツの日 11/3文化の日 11/23勤労感謝の日"},
+        {2027, "1/1元旦 1/11成人の日 2/11建国記念の日 2/23天皇誕生日 3/21春分の日 3/22振替休日 4/29昭和の日 "
+               "5/3憲法記念日 5/4みどりの日 5/5こどもの日 7/19海の日 8/11山の日 9/20敬老の日 9/23秋分の日 "
+               "10/11スポーツの日 11/3文化の日 11/23勤労感謝の日"},
+    };
+    for (const auto& [year, holidays] : cases)
+        EXPECT_EQ(HolidaysOf(year), holidays);
+}
+
 TEST(CaldrawTest, HolidaysAtTheEdgesOfTheirRules)
 {
     const std::pair<QDate, QString> cases[] = {
-        {{2000, 1, 10}, "成人の日"},  {{1999, 10, 11}, "振替休日"}, {{2002, 1, 14}, "成人の日"},
-        {{2005, 3, 21}, "振替休日"},  {{2012, 9, 22}, "秋分の日"},  {{1979, 9, 23}, "秋分の日"},
-        {{1998, 5, 4}, "国民の休日"}, {{2003, 5, 4}, ""},           {{2003, 9, 1}, ""},
+        {{2000, 1, 10}, "成人の日"},
+        {{1999, 10, 11}, "振替休日"},
+        {{2002, 1, 14}, "成人の日"},
+        {{2005, 3, 21}, "振替休日"},
+        {{2012, 9, 22}, "秋分の日"},
+        {{1979, 9, 23}, "秋分の日"},
+        {{1998, 5, 4}, "国民の休日"},
+        {{2003, 5, 4}, ""},
+        {{2003, 9, 1}, ""},
+        {{2002, 7, 20}, "海の日"},
+        {{2003, 7, 21}, "海の日"},
+        {{2004, 9, 20}, "敬老の日"},
+        {{2006, 4, 29}, "みどりの日"},
+        {{2006, 5, 4}, "国民の休日"},
+        {{2007, 4, 30}, "振替休日"},
+        {{2008, 5, 6}, "振替休日"},
+        {{2015, 9, 22}, "国民の休日"},
+        {{2015, 8, 11}, ""},
+        {{2016, 8, 11}, "山の日"},
+        {{2018, 12, 24}, "振替休日"},
+        {{2019, 2, 23}, ""},
     };
     for (const auto& [date, name] : cases)
         EXPECT_EQ(CCaldraw::GetHolidayName(date.year(), date.month(), date.day()).value_or(""), name);
@@ -117,6 +159,16 @@ TEST(CaldrawTest, AMonthShowsItsRedDaysAndTheShownDay)
     const QImage unfocused = DrawnMonth({2005, 2, 9}, {.highlightsShownDay = false});
     EXPECT_EQ(unfocused.pixelColor(inShownCell), CalendarLook::kGround);
     EXPECT_EQ(unfocused.pixelColor(onFrame), Qt::blue);
+}
+
+TEST(CaldrawTest, ALongHolidayNameIsNarrowedToItsCell)
+{
+    // The 22nd is a Tuesday of the fourth week, whose cell ends at x = 240; the next day's number begins at
+    // 245.
+    const QImage image = DrawnMonth({2019, 10, 1});
+    EXPECT_TRUE(HasRedInk(image, {226, 195, 14, 10}));
+    EXPECT_EQ(image.pixelColor(240, 200), Qt::black);
+    EXPECT_FALSE(HasRedInk(image, {241, 191, 4, 49}));
 }
 
 TEST(CaldrawTest, AnInvalidDateHasAGridButNoDays)
