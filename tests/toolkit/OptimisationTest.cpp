@@ -1,5 +1,6 @@
 #include "toolkit/Optimisation.h"
 
+#include "platform/Text.h"
 #include "support/Exif.h"
 #include "support/Pictures.h"
 #include "support/Sandbox.h"
@@ -91,4 +92,14 @@ TEST_F(OptimisationTest, TheLogSaysWhyThereIsNoMoreToDo)
         EXPECT_THAT(report.log.toStdString(), testing::EndsWith(lastLine));
         EXPECT_EQ(report.result, result);
     }
+}
+
+TEST_F(OptimisationTest, AnAppendedDocumentIsNotTakenForItsFirstFile)
+{
+    const Bytes first = WithSegment(m_bare, 0xFE, BytesOf("note"));
+    const Path path = Write("photo.jpg", first);
+    const COptimisation::Report report =
+        COptimisation::Run(path, Joined({first, m_thumbnail}), m_list, CImageFunc(), Codec::BuiltIn);
+    EXPECT_EQ(report.log, platform::PathText(path) + "は読み込めません...\r\n\r\n");
+    EXPECT_EQ(report.result, Bytes());
 }
