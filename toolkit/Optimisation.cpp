@@ -81,7 +81,7 @@ void COptimisation::DeletePrivateData()
 void COptimisation::DeleteNeedlessHeaders(bool deletedExif)
 {
     CJpegHeaders kept;
-    m_report.log += m_headerList.Optimize(m_headerList.m_headers, kept);
+    m_report.log += m_headerList.Optimize(m_headerList.m_headers, kept, m_headerList.LastSplitLeftTail());
     Log("不必要なﾃﾞｰﾀの解析と情報削除を完了しました。");
 
     const std::int64_t before = std::ssize(m_headerList.m_rawData);

@@ -94,6 +94,21 @@ TEST_F(OptimisationTest, TheLogSaysWhyThereIsNoMoreToDo)
     }
 }
 
+TEST_F(OptimisationTest, WhatFollowsTheEndMarkerIsNamedWhenItIsRemoved)
+{
+    constexpr char kTailLine[] = "JPEG終了ﾍｯﾀﾞFFD9以降のすべての情報を削除\r\n";
+    const std::pair<Bytes, bool> cases[] = {
+        {Joined({m_bare, m_thumbnail}), true},
+        {WithSegment(m_bare, 0xFE, BytesOf("note")), false},
+    };
+    for (const auto& [photo, hasTail] : cases) {
+        const COptimisation::Report report = Optimise(photo);
+        EXPECT_EQ(report.log.contains(kTailLine), hasTail) << report.log.toStdString();
+        EXPECT_EQ(report.result, m_bare);
+        EXPECT_EQ(report.totalBefore - report.totalAfter, std::ssize(photo) - std::ssize(m_bare));
+    }
+}
+
 TEST_F(OptimisationTest, AnAppendedDocumentIsNotTakenForItsFirstFile)
 {
     const Bytes first = WithSegment(m_bare, 0xFE, BytesOf("note"));
