@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 
 namespace {
 
@@ -38,7 +40,7 @@ QString Folded(const QString& log)
     return folded;
 }
 
-QWidget* LogView(const QString& log)
+QPlainTextEdit* LogView(const QString& log)
 {
     constexpr int kVisibleLines = 20;
     auto* view = new QPlainTextEdit;
@@ -49,7 +51,6 @@ QWidget* LogView(const QString& log)
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setMinimumHeight(kVisibleLines * view->fontMetrics().lineSpacing());
     view->setPlainText(Folded(WithoutMiddle(log)));
-    view->moveCursor(QTextCursor::End);
     return view;
 }
 
@@ -73,16 +74,25 @@ CDlgMudaDel::CDlgMudaDel(IDocumentHost& host, CJpegHeaderList& headerList, QWidg
     COptimisation::Report report =
         COptimisation::Run(host.OpenedPath(), host.Data(), headerList, host.ImageFunc(), host.DisplayCodec());
     m_result = std::move(report.result);
+    m_log = LogView(report.log);
 
     QLabel* advice = Paragraph(
         "JPEGﾌｧｲﾙに埋め込まれた画像表示に関係ないﾃﾞｰﾀが少ないほど修復できる可能性があがり、修復にかかる時間が短くなります。",
         kTextWidth);
-    setLayout(
-        Column({advice, LogView(report.log), TotalRow("最適化前の合計", "totalBefore", report.totalBefore),
-                TotalRow("最適化後の合計", "totalAfter", report.totalAfter)}));
+    setLayout(Column({advice, m_log, TotalRow("最適化前の合計", "totalBefore", report.totalBefore),
+                      TotalRow("最適化後の合計", "totalAfter", report.totalAfter)}));
     QDialogButtonBox* buttons = OkCancelButtons(*this);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_result.empty());
     layout()->addWidget(buttons);
+}
+
+void CDlgMudaDel::showEvent(QShowEvent* event)
+{
+    // Only now is the log as high as it is shown, and the verdict on its last line can be brought into view.
+    // A window restored by the user keeps the place that the user scrolled to.
+    if (!event->spontaneous())
+        m_log->verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
+    QDialog::showEvent(event);
 }
 
 void CDlgMudaDel::OnOK()

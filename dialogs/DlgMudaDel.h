@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CJpegHeaderList;
+class QPlainTextEdit;
 
 /// Optimises a copy of the opened file as it is made, and shows the log. OK saves the result and opens it.
 class CDlgMudaDel : public QDialog {
@@ -13,9 +14,13 @@ public:
 
     void accept() override { OnOK(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnOK();
 
     IDocumentHost& m_host;
     Bytes m_result;
+    QPlainTextEdit* m_log;
 };

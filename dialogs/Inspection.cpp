@@ -53,28 +53,41 @@ Finding Rescued(SplitFlag flag)
     return {"画像作成ｿﾌﾄで保存されたと考えられる画像が表示ができるようになりました。", true};
 }
 
-Finding JudgeReadable(CJpegHeaderList& list)
+Finding Readable(bool wasClosed)
 {
-    if (list.DecodeList(list.m_headers) != kDecoded)
-        return {"画像修復に失敗しました。現在の修復ﾌﾟﾛｸﾞﾗﾑでは逆に表示できなくなりました。"};
-    if (list.EnsureEndMarker())
+    if (wasClosed)
         return {"検査したﾌｧｲﾙは表示できる正常な画像ﾌｧｲﾙです。", true};
     return {"他の画像表示ｿﾌﾄで開けない可能性があるためﾌｧｲﾙを仮修復しました。\r"
             "ﾌｧｲﾙが途中で切れている可能性があるため全てのｲﾒｰｼﾞを復元することはできません。",
             true};
 }
 
+/// The split leaves a file open that is cut at an FF, and it stops early at the stray end markers that some
+/// cameras leave in their EXIF block or maker notes. Such a photo is no more lost than any other: this splits
+/// all of its data, and closes it. True when the data had an end marker at its end.
+bool SplitAllData(CJpegHeaderList& list)
+{
+    list.SplitData(CJpegHeaderList::Extent::AllData);
+    return list.EnsureEndMarker();
+}
+
+Finding JudgeReadable(CJpegHeaderList& list)
+{
+    if (list.DecodeList(list.m_headers) == kDecoded)
+        return Readable(list.EnsureEndMarker());
+    const bool wasClosed = SplitAllData(list);
+    if (list.DecodeList(list.m_headers) == kDecoded)
+        return Readable(wasClosed);
+    return {"画像修復に失敗しました。現在の修復ﾌﾟﾛｸﾞﾗﾑでは逆に表示できなくなりました。"};
+}
+
 Finding JudgeUnreadable(CJpegHeaderList& list)
 {
     if (list.DecodeList(list.m_headers) == kDecoded)
         return Rescued(list.LastSplitFlag());
-
-    // The split leaves a file open that is cut at an FF, and it stops early at the stray end markers that
-    // some cameras leave in their EXIF block. Such a photo is no more lost than any other that is cut off.
-    list.SplitData(CJpegHeaderList::Extent::AllData);
-    const SplitFlag flag = list.EnsureEndMarker() ? list.LastSplitFlag() : SplitFlag::EndMarkerSupplied;
+    const bool wasClosed = SplitAllData(list);
     if (list.DecodeList(list.m_headers) == kDecoded)
-        return Rescued(flag);
+        return Rescued(wasClosed ? list.LastSplitFlag() : SplitFlag::EndMarkerSupplied);
 
     if (CFileSearch::LacksStuffedFF(list.m_rawData))
         return {texts::kDisguisedJpeg};

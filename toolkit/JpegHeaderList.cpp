@@ -11,6 +11,7 @@ bool CJpegHeaderList::SplitData(Extent extent)
     if (m_rawData.empty())
         return false;
     ClearList(m_headers);
+    m_leftTail = false;
     m_splitFlag = SplitIntoHeaders(extent);
     return true;
 }
@@ -48,6 +49,7 @@ CJpegHeaderList::SplitFlag CJpegHeaderList::SplitIntoHeaders(Extent extent)
         starts += code == kStartOfImage;
         if (extent == Extent::FirstPicture && starts > 0 && code == kEndOfImage && ++ends == starts) {
             AddHeader(m_headers, {kEndOfImage});
+            m_leftTail = true;
             return starts == kPictureAndThumbnail ? SplitFlag::CameraTailDropped : SplitFlag::Ordinary;
         }
     }

@@ -27,6 +27,8 @@ public:
     /// Splits m_rawData into m_headers. Without data it fails, and the headers stay as they were.
     bool SplitData(Extent extent = Extent::FirstPicture);
     SplitFlag LastSplitFlag() const { return m_splitFlag; }
+    /// True when the last split ended at the end of a picture that bytes followed, and left them out.
+    bool LastSplitLeftTail() const { return m_leftTail; }
     /// True when m_headers ended with an end marker already; otherwise it does now.
     bool EnsureEndMarker();
     void FreeData();
@@ -47,7 +49,8 @@ public:
     bool IsKeepMarker(const CJpegHeader& header) const;
     bool IsKeepMarkerCode(std::uint8_t first, std::uint8_t second) const;
     /// Fills `target` with the kept headers up to the first end marker, and returns a log of the others.
-    QString Optimize(const CJpegHeaders& source, CJpegHeaders& target) const;
+    /// `isFollowed`: the data that `source` was split from goes on after it, and that is left out as well.
+    QString Optimize(const CJpegHeaders& source, CJpegHeaders& target, bool isFollowed = false) const;
 
     static bool HasTwoImages(const CJpegHeaders& list);
     /// Makes a picture of what lies between the first two end markers: of a camera file, the one that follows
@@ -63,6 +66,7 @@ private:
     SplitFlag SplitIntoHeaders(Extent extent);
 
     SplitFlag m_splitFlag = SplitFlag::Ordinary;
+    bool m_leftTail = false;
     CImageFunc m_imageFunc;
     std::vector<std::uint32_t> m_keepTable;
 };

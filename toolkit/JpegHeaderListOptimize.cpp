@@ -62,7 +62,7 @@ bool CJpegHeaderList::IsKeepMarkerCode(std::uint8_t first, std::uint8_t second) 
     return std::find(m_keepTable.begin(), m_keepTable.end(), marker) != m_keepTable.end();
 }
 
-QString CJpegHeaderList::Optimize(const CJpegHeaders& source, CJpegHeaders& target) const
+QString CJpegHeaderList::Optimize(const CJpegHeaders& source, CJpegHeaders& target, bool isFollowed) const
 {
     ClearList(target);
     bool mayKeepApp0 = settings::kKeepFirstApp0.Read() != 0;
@@ -77,7 +77,7 @@ QString CJpegHeaderList::Optimize(const CJpegHeaders& source, CJpegHeaders& targ
             AddHeader(target, header);
         } else {
             AddHeader(target, {kEndOfImage});
-            if (++position != source.end())
+            if (++position != source.end() || isFollowed)
                 log += u"JPEG終了ﾍｯﾀﾞFFD9以降のすべての情報を削除\r\n";
             return log;
         }

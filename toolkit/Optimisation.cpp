@@ -1,5 +1,6 @@
 #include "toolkit/Optimisation.h"
 
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "toolkit/ExifReader.h"
 
@@ -7,7 +8,9 @@ COptimisation::Report COptimisation::Run(const Path& path, ByteSpan data, CJpegH
                                          const CImageFunc& imageFunc, Codec codec)
 {
     COptimisation optimisation(path, headerList, imageFunc, codec);
-    if (CImageFunc::TestDecodeFile(path))
+    // After an append the data reaches beyond the file that the log names, and is no file of its own.
+    const std::optional<platform::FileStatus> file = platform::GetFileStatus(path);
+    if (file && file->size == std::ssize(data) && CImageFunc::TestDecodeFile(path))
         optimisation.Optimise(data);
     else
         optimisation.Log(optimisation.m_pathText + "は読み込めません...\r\n");
@@ -78,7 +81,7 @@ void COptimisation::DeletePrivateData()
 void COptimisation::DeleteNeedlessHeaders(bool deletedExif)
 {
     CJpegHeaders kept;
-    m_report.log += m_headerList.Optimize(m_headerList.m_headers, kept);
+    m_report.log += m_headerList.Optimize(m_headerList.m_headers, kept, m_headerList.LastSplitLeftTail());
     Log("不必要なﾃﾞｰﾀの解析と情報削除を完了しました。");
 
     const std::int64_t before = std::ssize(m_headerList.m_rawData);

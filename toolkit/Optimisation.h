@@ -15,8 +15,8 @@ public:
         std::int64_t totalAfter = 0;
     };
 
-    /// `data` was read from `path`, which must still decode. `headerList` gives the markers to keep and
-    /// serves as the work area, which is left empty.
+    /// `data` was read from `path`, which must still hold just that much, and decode. `headerList` gives the
+    /// markers to keep and serves as the work area, which is left empty.
     static Report Run(const Path& path, ByteSpan data, CJpegHeaderList& headerList,
                       const CImageFunc& imageFunc, Codec codec);
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -76,4 +77,14 @@ TEST_F(DlgMudaDelTest, OfAHugeLogBothEndsAreShown)
     EXPECT_TRUE(shown.contains("の調査を開始します。"));
     EXPECT_TRUE(shown.contains("文字を省略しました"));
     EXPECT_TRUE(shown.endsWith("最適化したJPEGは処理前と同様に表示されます。\n"));
+}
+
+TEST_F(DlgMudaDelTest, TheLogOpensOnItsVerdict)
+{
+    Bytes photo = m_picture;
+    for (int i = 0; i < 40; ++i)
+        photo = WithSegment(photo, 0xFE, BytesOf("note"));
+    const QScrollBar& scroll = *Child<QPlainTextEdit>(ShowFor(photo)).verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
+    EXPECT_EQ(scroll.value(), scroll.maximum());
 }

@@ -36,6 +36,8 @@ protected:
     const Bytes m_picture = MakeJpeg(96, 64);
     const Bytes m_camera = WithExif(m_picture, MakeJpeg(16, 12));
     const Bytes m_strayEnd = WithExif(m_picture, MakeJpeg(16, 12), false, FromHex("FFD9"));
+    /// Maker notes that hold the bytes of an end marker.
+    const Bytes m_makerNotes = WithSegment(m_picture, 0xE1, FromHex("12 34FFD9 56"));
     CFakeHost m_host;
     CJpegHeaderList m_list;
 };
@@ -50,6 +52,8 @@ TEST_F(InspectionTest, WhatCanBeShownIsSavedAndOpened)
     const Bytes cut = CutOff(m_picture);
     const std::tuple<Bytes, const char*, Bytes> cases[] = {
         {m_camera, "正常な画像ﾌｧｲﾙです。", m_camera},
+        {m_strayEnd, "正常な画像ﾌｧｲﾙです。", m_strayEnd},
+        {m_makerNotes, "正常な画像ﾌｧｲﾙです。", m_makerNotes},
         {Joined({ByteSpan(m_picture).first(m_picture.size() - 2), FromHex("FFD0")}), "仮修復しました。",
          Joined({ByteSpan(m_picture).first(m_picture.size() - 2), FromHex("FFD0"), end})},
         {CutOff(m_camera), cutOff, Joined({CutOff(m_camera), end})},
@@ -72,7 +76,6 @@ TEST_F(InspectionTest, WhatCannotIsOnlyReported)
         {{}, "解析に失敗しました。"},
         {BytesOf("text"), "偽装JPEGﾌｧｲﾙです。"},
         {FromHex("12 FF00 34"), "ﾌｧｲﾙが完全に不正なようです。"},
-        {m_strayEnd, "逆に表示できなくなりました。"},
     };
     for (const auto& [data, verdict] : cases) {
         m_prompter.ExpectMessage(verdict);

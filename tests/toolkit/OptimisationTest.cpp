@@ -1,5 +1,6 @@
 #include "toolkit/Optimisation.h"
 
+#include "platform/Text.h"
 #include "support/Exif.h"
 #include "support/Pictures.h"
 #include "support/Sandbox.h"
@@ -91,4 +92,29 @@ TEST_F(OptimisationTest, TheLogSaysWhyThereIsNoMoreToDo)
         EXPECT_THAT(report.log.toStdString(), testing::EndsWith(lastLine));
         EXPECT_EQ(report.result, result);
     }
+}
+
+TEST_F(OptimisationTest, WhatFollowsTheEndMarkerIsNamedWhenItIsRemoved)
+{
+    constexpr char kTailLine[] = "JPEG終了ﾍｯﾀﾞFFD9以降のすべての情報を削除\r\n";
+    const std::pair<Bytes, bool> cases[] = {
+        {Joined({m_bare, m_thumbnail}), true},
+        {WithSegment(m_bare, 0xFE, BytesOf("note")), false},
+    };
+    for (const auto& [photo, hasTail] : cases) {
+        const COptimisation::Report report = Optimise(photo);
+        EXPECT_EQ(report.log.contains(kTailLine), hasTail) << report.log.toStdString();
+        EXPECT_EQ(report.result, m_bare);
+        EXPECT_EQ(report.totalBefore - report.totalAfter, std::ssize(photo) - std::ssize(m_bare));
+    }
+}
+
+TEST_F(OptimisationTest, AnAppendedDocumentIsNotTakenForItsFirstFile)
+{
+    const Bytes first = WithSegment(m_bare, 0xFE, BytesOf("note"));
+    const Path path = Write("photo.jpg", first);
+    const COptimisation::Report report =
+        COptimisation::Run(path, Joined({first, m_thumbnail}), m_list, CImageFunc(), Codec::BuiltIn);
+    EXPECT_EQ(report.log, platform::PathText(path) + "は読み込めません...\r\n\r\n");
+    EXPECT_EQ(report.result, Bytes());
 }
