@@ -148,6 +148,19 @@ TEST_F(CommandsTest, ThePlacementIsKeptUnlessItLeavesTheScreen)
     EXPECT_EQ(Frame().size(), QSize(640, 480));
 }
 
+TEST_F(CommandsTest, AWindowClosedWithoutItsBorderComesBackWhereItWas)
+{
+    // Some window managers take the border off a maximised window; a full screen has none anywhere.
+    Frame().move(30, 40);
+    QApplication::processEvents();
+    for (int session = 0; session < 3; ++session) {
+        Frame().showFullScreen();
+        QApplication::processEvents();
+        Start();
+    }
+    EXPECT_EQ(QRect(Frame().pos(), Frame().size()), QRect(30, 40, 640, 480));
+}
+
 TEST_F(CommandsTest, OneToolBarIsToggledAndAnotherDockedBesideIt)
 {
     const std::vector<QToolBar*> bars = ChildrenOf<QToolBar>(Frame());
