@@ -15,6 +15,8 @@
 #include "dialogs/Prompts.h"
 #include "platform/Text.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 using platform::DecodeStatus;
@@ -69,6 +71,24 @@ CArdelinView::~CArdelinView()
 void CArdelinView::OnInitialUpdate()
 {
     ShowCandidate(m_document.m_nCandidateIndex, Show::StatusOnly);
+    // Shown beside a minimised frame, they would stand alone on the desktop.
+    if (window()->isMinimized())
+        window()->installEventFilter(this);
+    else
+        ShowToolWindows();
+}
+
+bool CArdelinView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowStateChange && !window()->isMinimized()) {
+        window()->removeEventFilter(this);
+        ShowToolWindows();
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void CArdelinView::ShowToolWindows()
+{
     for (QWidget* window : std::initializer_list<QWidget*>{m_pInfoDlg.get(), m_pThumbDlg.get()}) {
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         window->show();

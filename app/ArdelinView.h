@@ -30,7 +30,8 @@ public:
     CArdelinView(CArdelinDoc& document, CCommands& commands);
     ~CArdelinView() override;
 
-    /// Once the frame is on the screen: shows the tool windows that open with the program.
+    /// Once the frame is on the screen: shows the tool windows that open with the program, or, when the frame
+    /// starts minimised, as soon as it is restored.
     void OnInitialUpdate();
     void OnViewCommand(ViewCommandCode code) override;
 
@@ -39,8 +40,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowToolWindows();
+
     // What is shown (ArdelinView.cpp)
     void ShowOpenedFile();
     void ShowBest();

@@ -18,9 +18,11 @@ template <typename Window>
 void PresentSearchWindow(std::unique_ptr<Window>& window, CArdelinDoc& document, QWidget* parent,
                          const settings::Text& rect, CToolWindow::Restore what)
 {
-    if (!window)
+    // Once shown, a window comes back where the user left it.
+    if (!window) {
         window = std::make_unique<Window>(document, document.m_fileSearch, parent);
-    window->RestoreRect(rect, what);
+        window->RestoreRect(rect, what);
+    }
     window->Present();
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -48,7 +49,7 @@ CBinaryView::CBinaryView(CArdelinDoc& document, CCommands& commands)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    horizontalScrollBar()->setEnabled(false);
+    horizontalScrollBar()->setSingleStep(CHexLayout::kCell.width() * CHexLayout::kCharactersPerByte);
 }
 
 void CBinaryView::OnDataChanged(BinaryReset code)
@@ -71,6 +72,11 @@ void CBinaryView::RebuildView()
 {
     verticalScrollBar()->setRange(0, std::max(0, m_layout.ScrollExtent() - m_layout.ScrollPage()));
     verticalScrollBar()->setPageStep(std::max(1, m_layout.ScrollPage() / 2));
+    // The rows never grow narrower than 16 bytes, so a narrow pane shows the rest of a line by scrolling.
+    const int textWidth = viewport()->width() - CHexLayout::kTextOrigin;
+    horizontalScrollBar()->setRange(0, std::max(0, m_layout.LineWidth() - viewport()->width()));
+    horizontalScrollBar()->setPageStep(std::max(1, textWidth));
+    horizontalScrollBar()->setEnabled(horizontalScrollBar()->maximum() > 0);
 }
 
 void CBinaryView::KeepCursorVisible()
@@ -81,8 +87,7 @@ void CBinaryView::KeepCursorVisible()
     const int anchor = cursorInView ? m_document.m_nHexCursor : FirstRow() * m_layout.BytesPerRow();
     CalcLayout();
     const int line = cursorInView ? std::min(cursorLine, m_layout.PageRows() - 1) : 0;
-    const int unit = m_layout.ScrollUnit();
-    verticalScrollBar()->setValue((anchor / m_layout.BytesPerRow() - line + unit - 1) / unit);
+    verticalScrollBar()->setValue(anchor / m_layout.BytesPerRow() - line);
 }
 
 void CBinaryView::Redraw()
@@ -105,10 +110,12 @@ void CBinaryView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
-    if (point.x() < kStripClickWidth)
-        verticalScrollBar()->setValue(point.y() * m_layout.ScrollExtent() / viewport()->height());
+    const QPoint onText = point + QPoint(horizontalScrollBar()->value(), 0);
+    if (point.x() < CHexLayout::kTextOrigin || onText.x() < kStripClickWidth)
+        verticalScrollBar()->setValue(
+            static_cast<int>(std::int64_t{point.y()} * m_layout.ScrollExtent() / viewport()->height()));
     else
-        m_document.m_nHexCursor = m_layout.ByteAt(point, FirstRow()).value_or(m_document.m_nHexCursor);
+        m_document.m_nHexCursor = m_layout.ByteAt(onText, FirstRow()).value_or(m_document.m_nHexCursor);
     Redraw();
 }
 
@@ -135,6 +142,8 @@ void CBinaryView::DrawHexDump(QPainter& painter) const
 {
     painter.fillRect(viewport()->rect(), Qt::white);
     DrawStrip(painter);
+    painter.setClipRect(viewport()->rect().adjusted(CHexLayout::kTextOrigin, 0, 0, 0));
+    painter.translate(-horizontalScrollBar()->value(), 0);
     DrawCells(painter, 0, 0, m_layout.ColumnHeader(), {});
     DrawCells(painter, 0, 1, m_layout.Ruler(), {});
     const int rows = std::min(m_layout.PageRows(), m_layout.TotalRows() - FirstRow());
@@ -150,7 +159,8 @@ void CBinaryView::DrawStrip(QPainter& painter) const
     CImageFunc::CreateIplImage(strip, kStripWidth, viewport()->height());
     CImageFunc::Resample(strip.bits(), strip.size(), CImageFunc::ViewOf(m_document.m_pByteMap));
     painter.drawImage(0, 0, strip);
-    const int arrowY = strip.height() * verticalScrollBar()->value() / m_layout.ScrollExtent();
+    const auto arrowY = static_cast<int>(std::int64_t{strip.height()} * verticalScrollBar()->value() /
+                                         m_layout.ScrollExtent());
     CKesodraw::DrawTextFont(painter, {kStripWidth, arrowY}, "←", m_font, kArrowColour, {});
 }
 

@@ -9,7 +9,6 @@ constexpr int kLeastBytesPerRow = 16;
 /// A line takes four characters for each byte, and these for the strip, the address and the sum, so that the
 /// sum's last digit stays clear of the scroll bar.
 constexpr int kOtherCharacters = 32;
-constexpr int kMostScrollSteps = 32767;
 constexpr int kStepsBeyondTheEnd = 10;
 
 QString Hex(std::size_t value, int digits)
@@ -46,24 +45,24 @@ int CHexLayout::TotalRows() const
     return static_cast<int>((std::int64_t{m_dataLength} + m_bytesPerRow - 1) / m_bytesPerRow);
 }
 
-int CHexLayout::ScrollUnit() const
-{
-    return TotalRows() / kMostScrollSteps + 1;
-}
-
 int CHexLayout::ScrollExtent() const
 {
-    return TotalRows() / ScrollUnit() + kStepsBeyondTheEnd;
+    return TotalRows() + kStepsBeyondTheEnd;
 }
 
 int CHexLayout::ScrollPage() const
 {
-    return m_rowsThatFit / ScrollUnit();
+    return m_rowsThatFit;
 }
 
 int CHexLayout::FirstRowAt(int scrollPosition) const
 {
-    return std::max(0, std::min(scrollPosition * ScrollUnit(), TotalRows() - 1));
+    return std::max(0, std::min(scrollPosition, TotalRows() - 1));
+}
+
+int CHexLayout::LineWidth() const
+{
+    return kCell.width() * (kOtherCharacters + (kCharactersPerByte + 1) * m_bytesPerRow);
 }
 
 ByteRange CHexLayout::BytesOfRow(int row) const

@@ -24,13 +24,14 @@ public:
     int PageRows() const;
     int TotalRows() const;
 
-    /// The rows of one step of the scroll bar.
-    int ScrollUnit() const;
-    /// The extent of the whole strip, in steps of the scroll bar.
+    /// The extent of the whole strip, in rows: a step of the scroll bar is one row, so that every row can be
+    /// shown.
     int ScrollExtent() const;
     int ScrollPage() const;
     /// The row at the top for a position of the scroll bar; always one of the data.
     int FirstRowAt(int scrollPosition) const;
+    /// The pixels from the view's left edge to the end of the sum, the last digit that a line shows.
+    int LineWidth() const;
 
     /// The bytes of a row; none beyond the data.
     ByteRange BytesOfRow(int row) const;

@@ -32,13 +32,32 @@ void CPersistentFrame::OnDestroy()
 {
     if (!m_restoredRect)
         return;
-    // The stored corner is that of the window's border. One that has only been maximised has not had a border
-    // yet.
+    // The stored corner is that of the window's border, as a normal window has it: a maximised one may have
+    // none. One that has only been maximised has not had a border yet, and keeps the corner it was given.
     QRect normal = normalGeometry();
-    if (normal != *m_restoredRect)
-        normal.translate(pos() - geometry().topLeft());
+    if (m_normalFrameOffset)
+        normal.translate(*m_normalFrameOffset);
     settings::kMainWindowRect.Write(CKesodraw::RectToStr(normal));
     settings::kMainWindowMinimised.Write(windowState().testFlag(Qt::WindowMinimized));
     settings::kMainWindowMaximised.Write(windowState().testFlag(Qt::WindowMaximized));
     settings::kToolBarState.Write(saveState().toHex());
+}
+
+void CPersistentFrame::showEvent(QShowEvent* event)
+{
+    NoteNormalFrame();
+    QMainWindow::showEvent(event);
+}
+
+void CPersistentFrame::moveEvent(QMoveEvent* event)
+{
+    // The window manager puts its border around a window after showing it, which moves the inner corner.
+    NoteNormalFrame();
+    QMainWindow::moveEvent(event);
+}
+
+void CPersistentFrame::NoteNormalFrame()
+{
+    if (windowState() == Qt::WindowNoState && isVisible())
+        m_normalFrameOffset = pos() - geometry().topLeft();
 }

@@ -14,6 +14,13 @@ protected:
     /// Stores the placement. The derived frame calls it while its toolbars still exist.
     void OnDestroy();
 
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    void NoteNormalFrame();
+
     std::optional<QRect> m_restoredRect; ///< Nothing before the first activation.
+    /// From the inner corner to the border's, while the window was last shown normally; nothing before that.
+    std::optional<QPoint> m_normalFrameOffset;
 };

@@ -36,7 +36,7 @@ CRecentFiles::CRecentFiles(QMenu& menu, QAction& placeholder, std::function<void
 
 void CRecentFiles::Add(const Path& path)
 {
-    const QString text = platform::PathText(path);
+    const QString text = platform::StoredPathText(path);
     m_paths.removeAll(text);
     m_paths.prepend(text);
     m_paths = m_paths.mid(0, kCapacity);
@@ -45,7 +45,7 @@ void CRecentFiles::Add(const Path& path)
 
 void CRecentFiles::Open(const QString& path)
 {
-    const Path file = platform::PathFromText(path);
+    const Path file = platform::PathFromStoredText(path);
     m_open(file);
     if (!platform::GetFileStatus(file)) {
         m_paths.removeAll(path);
@@ -63,8 +63,8 @@ void CRecentFiles::Store()
 void CRecentFiles::UpdateMenu()
 {
     for (int i = 0; i < kCapacity; ++i) {
-        QString shown =
-            QFontMetrics(m_entries[i]->font()).elidedText(m_paths.value(i), Qt::ElideMiddle, kWidestEntry);
+        const QString name = platform::PathText(platform::PathFromStoredText(m_paths.value(i)));
+        QString shown = QFontMetrics(m_entries[i]->font()).elidedText(name, Qt::ElideMiddle, kWidestEntry);
         m_entries[i]->setText(QString("&%1 ").arg(i + 1) + shown.replace("&", "&&"));
         m_entries[i]->setVisible(i < m_paths.size());
     }

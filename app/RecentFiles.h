@@ -25,6 +25,6 @@ private:
 
     QAction& m_placeholder;
     std::function<void(const Path&)> m_open;
-    QStringList m_paths; ///< The newest first.
+    QStringList m_paths; ///< As they are stored, the newest first.
     std::vector<QAction*> m_entries;
 };

@@ -3,6 +3,7 @@
 #include "toolkit/Kesodraw.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 
 CToolWindow::CToolWindow(const QString& title, QWidget* parent) : QDialog(parent)
@@ -25,6 +26,7 @@ void CToolWindow::RestoreRect(const settings::Text& stored, Restore what)
     const QRect rect = CKesodraw::StrToRect(text);
     if (text.isEmpty() || !CKesodraw::IsPointOnScreen(rect.topLeft()))
         return;
+    m_hiddenAt.reset();
     move(rect.topLeft());
     if (what == Restore::PositionAndSize && !rect.isEmpty())
         resize(rect.size().boundedTo(screen()->virtualSize()));
@@ -34,6 +36,20 @@ void CToolWindow::StoreRect(const settings::Text& stored) const
 {
     // The frame's corner and the inner size: the pair that move and resize restore exactly.
     stored.Write(CKesodraw::RectToStr({pos(), size()}));
+}
+
+void CToolWindow::setVisible(bool visible)
+{
+    // While a window is hidden, the system forgets its border and would show it again one caption lower.
+    if (!visible && isVisible())
+        m_hiddenAt = pos();
+    else if (visible && !isVisible() && m_hiddenAt)
+        move(*m_hiddenAt);
+    // A layout that resizes the window while it is being created would make the system take the border's
+    // corner for the inner one.
+    if (visible && !testAttribute(Qt::WA_WState_Created) && layout())
+        layout()->activate();
+    QDialog::setVisible(visible);
 }
 
 void CToolWindow::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 /// The base of the modeless windows. Enter calls OnOK, which does nothing; Esc and the close box call
 /// OnCancel, which hides the window. Only its owner destroys it.
 class CToolWindow : public QDialog {
@@ -19,6 +21,7 @@ public:
     void StoreRect(const settings::Text& stored) const;
 
     void reject() final { OnCancel(); }
+    void setVisible(bool visible) override;
 
 protected:
     virtual void OnOK() {}
@@ -26,4 +29,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::optional<QPoint> m_hiddenAt; ///< The border's corner when the window was last hidden.
 };

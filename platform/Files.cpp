@@ -46,7 +46,7 @@ QString ReasonOf(int error)
     case EILSEQ:
         return "ﾌｧｲﾙ名に使えない文字があります";
     default:
-        return qt_error_string(error);
+        return QString("予期しないｴﾗｰです (%1)").arg(error);
     }
 }
 
@@ -136,8 +136,10 @@ Outcome CheckSaveTarget(const Path& path)
     if (::stat(path.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             return FailureOf(EISDIR);
-        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return FailureOf(errno);
     }
+    // The new contents are written beside the file, also when it exists.
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
 }
@@ -164,14 +166,15 @@ Outcome SaveFile(const Path& path, ByteSpan bytes)
     if (Outcome target = CheckSaveTarget(path); !target)
         return target;
     QSaveFile file(PathText(path));
+    // Qt's own reasons are English; the system's error is still that of the failed call.
     if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failure(file.errorString());
+        return FailureOf(errno);
     // QSaveFile would commit even when its last flush or its sync fails, so both are done and checked here.
     if (Outcome written = WriteAll(file.handle(), bytes); !written)
         return written;
     if (::fsync(file.handle()) != 0 && errno != EINVAL)
         return FailureOf(errno);
-    return file.commit() ? Outcome{} : Outcome::Failure(file.errorString());
+    return file.commit() ? Outcome{} : FailureOf(errno);
 }
 
 Outcome WriteWorkFile(const Path& path, ByteSpan bytes)

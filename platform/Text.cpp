@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace platform {
 namespace {
 constexpr char kCp932[] = "windows-31j";
@@ -21,6 +23,24 @@ Path PathFromText(const QString& text)
 bool QtCanName(const Path& path)
 {
     return PathFromText(PathText(path)) == path;
+}
+
+namespace {
+constexpr char kFileUrlScheme[] = "file://";
+}
+
+QString StoredPathText(const Path& path)
+{
+    if (QtCanName(path))
+        return PathText(path);
+    return kFileUrlScheme + QString::fromLatin1(QByteArray(path.c_str()).toPercentEncoding("/"));
+}
+
+Path PathFromStoredText(const QString& text)
+{
+    if (!text.startsWith(kFileUrlScheme))
+        return PathFromText(text);
+    return QByteArray::fromPercentEncoding(text.mid(std::strlen(kFileUrlScheme)).toLatin1()).toStdString();
 }
 
 bool IsSameName(const Path& first, const Path& second)

@@ -1,5 +1,8 @@
 #include "AppRig.h"
 #include "dialogs/DlgHello.h"
+#include "dialogs/DlgInfo.h"
+#include "dialogs/DlgSmall.h"
+#include "dialogs/DlgWaitDan.h"
 #include "dialogs/HelpWindow.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
@@ -146,6 +149,51 @@ TEST_F(CommandsTest, ThePlacementIsKeptUnlessItLeavesTheScreen)
     settings::kMainWindowRect.Write("0100 0100 9000 0700");
     Start();
     EXPECT_EQ(Frame().size(), QSize(640, 480));
+}
+
+TEST_F(CommandsTest, AWindowClosedWithoutItsBorderComesBackWhereItWas)
+{
+    // Some window managers take the border off a maximised window; a full screen has none anywhere.
+    Frame().move(30, 40);
+    QApplication::processEvents();
+    for (int session = 0; session < 3; ++session) {
+        Frame().showFullScreen();
+        QApplication::processEvents();
+        Start();
+    }
+    EXPECT_EQ(QRect(Frame().pos(), Frame().size()), QRect(30, 40, 640, 480));
+}
+
+TEST_F(CommandsTest, ToolWindowsWaitForAFrameThatStartsMinimised)
+{
+    m_app.reset();
+    settings::kMainWindowMinimised.Write(true);
+    Start();
+    EXPECT_EQ(VisibleWindow<CDlgInfo>(), nullptr);
+    EXPECT_EQ(VisibleWindow<CDlgSmall>(), nullptr);
+    EXPECT_EQ(VisibleWindow<CDlgHello>(), nullptr);
+
+    Frame().showNormal();
+    QApplication::processEvents();
+    EXPECT_NE(VisibleWindow<CDlgInfo>(), nullptr);
+    EXPECT_NE(VisibleWindow<CDlgSmall>(), nullptr);
+    EXPECT_NE(VisibleWindow<CDlgHello>(), nullptr);
+}
+
+TEST_F(CommandsTest, AToolWindowComesBackWhereItWasLeft)
+{
+    settings::kJoinWindowRect.Write("0300 0200 0900 0600");
+    Open("photo.jpg", m_jpeg.sound);
+    Trigger(ID_CONTINUATION_JOIN);
+    auto* join = VisibleWindow<CDlgWaitDan>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->pos(), QPoint(300, 200));
+
+    join->move(120, 90);
+    QTest::keyClick(join, Qt::Key_Escape);
+    ASSERT_FALSE(join->isVisible());
+    Trigger(ID_CONTINUATION_JOIN);
+    EXPECT_EQ(join->pos(), QPoint(120, 90));
 }
 
 TEST_F(CommandsTest, OneToolBarIsToggledAndAnotherDockedBesideIt)

@@ -153,3 +153,15 @@ TEST_F(DocumentFilesTest, TheFourRecentFilesSurviveARestartUntilTheyVanish)
     entries()[3]->trigger();
     EXPECT_EQ(entries().size(), 3);
 }
+
+TEST_F(DocumentFilesTest, ARecentFileWhoseNameIsNotUtf8IsOpenedAgain)
+{
+    const Path raw = Open("\x8E\xCA.jpg", m_jpeg.sound);
+    Open("other.jpg", m_jpeg.sound);
+    Start();
+    for (QAction* action : Child<QMenu>(Frame()).actions()) {
+        if (action->isVisible() && action->text().startsWith("&2 "))
+            action->trigger();
+    }
+    EXPECT_EQ(Doc().m_strFilePath, raw);
+}

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 using ImageViewTest = CAppRig;
@@ -108,9 +109,21 @@ TEST(HexLayoutTest, WideViewsAndHugeFiles)
     // 42 bytes end their line at x 1000, with the last digit of the sum: a pixel less cannot hold them.
     EXPECT_EQ(CHexLayout({1000, 100}, 0).BytesPerRow(), 42);
     EXPECT_EQ(CHexLayout({999, 100}, 0).BytesPerRow(), 41);
-    EXPECT_EQ(CHexLayout({400, 100}, 32767 * 16).ScrollUnit(), 2);
     const CHexLayout huge({400, 100}, INT_MAX);
     EXPECT_EQ(huge.BytesOfRow(huge.FirstRowAt(huge.ScrollExtent())).end, std::size_t{INT_MAX});
+}
+
+TEST(HexLayoutTest, EveryRowOfALargeFileCanBeScrolledTo)
+{
+    // 1,250,000 rows: far more than the positions of a 16-bit scroll bar.
+    const CHexLayout layout({400, 100}, 20'000'000);
+    const int last = layout.ScrollExtent() - layout.ScrollPage();
+    int unseen = 0;
+    for (int position = 0; position < last; ++position)
+        unseen +=
+            std::max(0, layout.FirstRowAt(position + 1) - layout.FirstRowAt(position) - layout.PageRows());
+    EXPECT_EQ(unseen, 0);
+    EXPECT_GE(layout.FirstRowAt(last) + layout.PageRows(), layout.TotalRows());
 }
 
 TEST_F(HexViewTest, TheCursorTheFillerAndTheStripAreDrawnWhereTheyBelong)
@@ -185,4 +198,23 @@ TEST_F(HexViewTest, ASelectionIsMadeAndSavedButNeverOverTheOpenedFile)
     m_dialogs.Expect("指定範囲の設定", [](QDialog& dialog) { Click(dialog, "OK"); });
     atByte(16, ID_SELECTION_RANGE);
     EXPECT_FALSE(Doc().HasSelection());
+}
+
+TEST_F(HexViewTest, ALineWiderThanThePaneIsScrolledIntoView)
+{
+    Frame().resize(960, 480);
+    auto& splitter = dynamic_cast<QSplitter&>(*Frame().centralWidget());
+    splitter.setSizes({660, 300});
+    Open("data.bin", Bytes(64, 0x10));
+    QApplication::processEvents();
+    QScrollBar& bar = *Child<CBinaryView>(Frame()).horizontalScrollBar();
+    bar.setValue(bar.maximum());
+
+    // The sum of the first row ends at the pane's right edge, and its last byte can be picked.
+    const QPoint lastByte = CellOf(15) - QPoint(bar.value(), 0);
+    ASSERT_LT(lastByte.x(), HexPane().width());
+    QTest::mouseClick(&HexPane(), Qt::LeftButton, {}, lastByte);
+    EXPECT_EQ(Doc().m_nHexCursor, 15);
+    EXPECT_EQ(HexPane().grab().toImage().pixel(lastByte + QPoint(-4, 4)), qRgb(50, 50, 50));
+    EXPECT_EQ(bar.maximum(), 60 + 5 * (11 + 3 * 16 + 2 + 16 + 3 + 4) - HexPane().width());
 }

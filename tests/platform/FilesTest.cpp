@@ -39,11 +39,19 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse)
         EXPECT_FALSE(saved.reason.isEmpty());
         EXPECT_FALSE(WriteWorkFile(PathOf("work.jpg"), Bytes(size)).ok);
     }
+    fs::create_directory(PathOf("locked"));
+    const Path inLockedFolder = Write("locked/photo.jpg", BytesOf("old"));
     {
         const COrdinaryUser user;
         fs::permissions(photo, fs::perms::owner_read);
         EXPECT_EQ(SaveFile(photo, Bytes(1)).reason, "ｱｸｾｽが拒否されました");
+        // Writable itself, but nothing can be written beside it.
+        fs::permissions(PathOf("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(SaveFile(inLockedFolder, Bytes(1)).reason, "ｱｸｾｽが拒否されました");
+        fs::permissions(PathOf("locked"), fs::perms::owner_all);
     }
+    EXPECT_EQ(ContentsOf(inLockedFolder), BytesOf("old"));
+    fs::remove_all(PathOf("locked"));
     EXPECT_FALSE(SaveFile(PathOf("missing/photo.jpg"), Bytes(1)).ok);
 
     EXPECT_EQ(ContentsOf(photo), BytesOf("old"));
