@@ -149,6 +149,43 @@ QDateTime ToDateTime(const statx_timestamp& time)
     return QDateTime::fromSecsSinceEpoch(time.tv_sec);
 }
 
+/// Qt moves only what it can name, and would take a name that is not UTF-8 for another file. Such a file
+/// goes into the home trash as the trash's rules lay it down: the file under files/, and a record in info/
+/// of where it came from, with the bytes of its path percent-encoded. The record is made first, so that its
+/// name cannot be taken twice.
+bool MoveUnnamedToTrash(const Path& path, const Path& trash)
+{
+    std::error_code error;
+    const Path origin = fs::absolute(path, error);
+    if (error || !fs::is_regular_file(origin, error))
+        return false;
+    fs::create_directories(trash / "files", error);
+    fs::create_directories(trash / "info", error);
+    const QByteArray record =
+        "[Trash Info]\nPath=" + QByteArray(origin.c_str()).toPercentEncoding("/") +
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
+    constexpr int kMostNames = 1000;
+    for (int i = 1; i <= kMostNames; ++i) {
+        const std::string name = origin.filename().string() + (i > 1 ? '.' + std::to_string(i) : "");
+        const Path info = trash / "info" / (name + ".trashinfo");
+        const int file = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        const bool written = WriteAll(file, {reinterpret_cast<const std::uint8_t*>(record.constData()),
+                                             std::size_t(record.size())})
+                                 .ok;
+        const bool recorded = ::close(file) == 0 && written;
+        if (recorded && ::rename(origin.c_str(), (trash / "files" / name).c_str()) == 0)
+            return true;
+        ::unlink(info.c_str());
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 FileContents ReadFile(const Path& path, std::size_t maxSize, const std::atomic<bool>& stop)
@@ -225,7 +262,10 @@ bool IsSameFile(const Path& first, const Path& second)
 bool MoveToTrash(const Path& path)
 {
     // Without a trash folder, Qt would move the file into the current directory and call that a success.
-    return QtCanName(path) && ProvideHomeTrash() && QFile::moveToTrash(PathText(path));
+    const std::optional<Path> trash = ProvideHomeTrash();
+    if (!trash)
+        return false;
+    return QtCanName(path) ? QFile::moveToTrash(PathText(path)) : MoveUnnamedToTrash(path, *trash);
 }
 
 std::optional<FileStatus> GetFileStatus(const Path& path)

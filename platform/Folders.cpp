@@ -50,12 +50,12 @@ Path WritableFolder()
     return CreateFolder(UserDataFolder() / kOrganisation / kApplicationTitle);
 }
 
-bool ProvideHomeTrash()
+std::optional<Path> ProvideHomeTrash()
 {
     const Path trash = CreateFolder(UserDataFolder()) / "Trash";
     ::mkdir(trash.c_str(), S_IRWXU);
     std::error_code ignored;
-    return fs::is_directory(trash, ignored);
+    return fs::is_directory(trash, ignored) ? std::optional(trash) : std::nullopt;
 }
 
 void RedirectFolders(const Path& root)

@@ -118,7 +118,16 @@ TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)
 
     EXPECT_EQ(ContentsOf(raw), BytesOf("raw"));
     EXPECT_FALSE(SaveFile(raw, Bytes(1)).ok);
-    EXPECT_FALSE(MoveToTrash(raw));
+    qputenv("XDG_DATA_HOME", PathOf("share").c_str());
+    for (const char* name : {"\x83\x65.jpg", "\x83\x65.jpg.2"}) {
+        const Path again = Write("\x83\x65.jpg", BytesOf(name));
+        EXPECT_TRUE(MoveToTrash(again));
+        EXPECT_FALSE(fs::exists(again));
+        EXPECT_EQ(ContentsOf(PathOf("share/Trash/files") / name), BytesOf(name));
+        const Bytes record = ContentsOf(PathOf("share/Trash/info") / (std::string(name) + ".trashinfo"));
+        EXPECT_NE(std::string(record.begin(), record.end()).find("Path=" + PathOf("%83e.jpg").string()),
+                  std::string::npos);
+    }
     EXPECT_EQ(ContentsOf(lookalike), BytesOf("other"));
 }
 
