@@ -38,6 +38,6 @@ bool ContinuousExhaustiveAttackThread(CRepairEngine& engine);
 /// Fills a gap with blocks taken from before it (role 0) or after it (role 1), or from a reference file.
 bool MultiByteEstimationAttackThread(CRepairEngine& engine);
 
-/// The combinations that the exhaustive attack announces and measures its percent by; it may exceed any
-/// integer.
+/// The combinations that each worker of the exhaustive attack tries, which it announces and measures its
+/// percent by; it may exceed any integer.
 double ExhaustiveTrialCount(int valueStep, int byteCount);

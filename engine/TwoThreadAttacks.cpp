@@ -60,7 +60,8 @@ bool TryCombinations(CRepairEngine& engine, int first, int step)
             Offer(engine, engine.BoundaryDamageScore(kExhaustiveScoreStep), counter);
         ++counter;
         const int percent = PercentOf(counter, total);
-        if (counter % 2 == 0 && engine.ReportDualPercent(percent) && step > 0)
+        // Every second one, and the last, so that a finished worker shows all of its work done.
+        if ((counter % 2 == 0 || counter == total) && engine.ReportDualPercent(percent) && step > 0)
             engine.m_listener->OnDualProgress(DualStatus::Progress, CKesodraw::IntToStr(percent) + "％");
     } while (Advance(values, first, step));
     return true;
@@ -113,7 +114,8 @@ bool TryBlocks(CRepairEngine& engine)
 
 double ExhaustiveTrialCount(int valueStep, int byteCount)
 {
-    const int valuesPerByte = (UINT8_MAX + 1) / valueStep + 1;
+    // 0, step, 2 x step ... up to 255, or the same down from 255.
+    const int valuesPerByte = UINT8_MAX / valueStep + 1;
     return std::pow(valuesPerByte, byteCount);
 }
 

@@ -162,7 +162,12 @@ TEST_F(TwoThreadAttackTest, ExhaustiveAttackCountsTheLastByteFastest)
         EXPECT_EQ(ContentsOf(candidate)[m_jpeg.position], valueOf(name[2].toInt() / 2));
         EXPECT_EQ(ContentsOf(candidate)[m_jpeg.position + 1], valueOf(name[2].toInt() % 2));
     }
-    EXPECT_THAT(m_percents, Each(ElementsAre(22, 44)));
+    EXPECT_EQ(ExhaustiveTrialCount(128, 2), 4);
+    EXPECT_THAT(m_percents, Each(ElementsAre(50, 100)));
+
+    // Three values, 0, 100 and 200 (or 255, 155 and 55): the last one is reported too.
+    Run(RUN_CONTINUOUS_EXHAUSTIVE, {.rangeStart = m_jpeg.position, .byteCount = 1, .valueStep = 100});
+    EXPECT_THAT(m_percents, Each(ElementsAre(66, 100)));
 }
 
 TEST_F(TwoThreadAttackTest, MillionsOfBytesDoNotOverflowTheStack)
