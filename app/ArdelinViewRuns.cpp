@@ -77,9 +77,6 @@ void CArdelinView::CancelStart()
     if (IsTwoThreadRun(m_runKind))
         return;
     m_pWaitDlg.reset();
-    // Candidates of a file opened earlier must not take the place of this file's picture.
-    if (m_document.m_pBestData.empty())
-        m_document.m_engine1.ClearCandidates();
     SelectBestCandidate(Show::PictureAndStatus);
 }
 

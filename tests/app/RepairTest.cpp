@@ -106,17 +106,22 @@ TEST_F(RepairTest, ACancelledStartShowBestAndTheEstimateLeaveTheBestToBeSaved)
     }
 }
 
-TEST_F(RepairTest, CandidatesOfAnEarlierFileCanStillBeSteppedThrough)
+TEST_F(RepairTest, ASavedCandidateKeepsItsListAndAnotherFileBeginsWithoutOne)
 {
     OpenDamaged();
     RepairAroundTheWrongByte();
-    Open("small.jpg", MakeJpeg(16, 16));
-    EXPECT_FALSE(IsEnabled(ID_SHOW_BEST));
+    const int count = Count();
+    SaveShownCandidate();
+    EXPECT_EQ(Count(), count);
+    EXPECT_TRUE(ShowsPosition(count));
+    EXPECT_TRUE(IsEnabled(ID_PREVIOUS_CANDIDATE));
 
-    Trigger(ID_PREVIOUS_CANDIDATE);
-    Trigger(ID_NEXT_CANDIDATE);
-    EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.sound));
-    Trigger(ID_SHOW_ORIGINAL);
+    Open("small.jpg", MakeJpeg(16, 16));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
+    EXPECT_TRUE(Shows(Frame(), "修復候補ﾃﾞｰﾀﾍﾞｰｽに表示画像はありません"));
+    for (const CommandId id : {ID_PREVIOUS_CANDIDATE, ID_NEXT_CANDIDATE, ID_SAVE_CANDIDATE, ID_SHOW_BEST})
+        EXPECT_FALSE(IsEnabled(id)) << id;
     EXPECT_EQ(Doc().m_sizeImage, QSize(16, 16));
 }
 
