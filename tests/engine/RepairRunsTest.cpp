@@ -43,9 +43,11 @@ TEST_F(RepairRunTest, WholeDecodesGiveTheSameReports)
 
 TEST_F(RepairRunTest, TheEstimateLandsNearTheWrongByteOrAdmitsThatItHasNone)
 {
+    m_engine.m_candidates = {PathOf("earlier.jpg")};
     Run(RUN_ESTIMATE_POSITION, {});
     EXPECT_NEAR(m_engine.m_resultPosition, m_jpeg.position, m_jpeg.sound.size() / 20.0);
     EXPECT_EQ(Count(RepairStatus::EstimateReady), 1);
+    EXPECT_THAT(m_engine.m_candidates, IsEmpty());
 
     Load(MakeJpeg(16, 16), {8, 8});
     Run(RUN_ESTIMATE_POSITION, {});
@@ -89,6 +91,36 @@ TEST_F(RepairRunTest, ACandidateThatCannotBeWrittenIsReportedAndNotListed)
     EXPECT_EQ(Count(RepairStatus::NewBest), 0);
     EXPECT_GT(Count(RepairStatus::Failure), 0);
     EXPECT_EQ(Count(RepairStatus::Finished), 1);
+}
+
+TEST_F(RepairRunTest, ARunThatCannotMeasureTheOpenedBytesFailsAndKeepsTheCandidates)
+{
+    const std::vector<Path> earlier = {PathOf("earlier.jpg")};
+    Bytes undecodable = m_jpeg.sound;
+    undecodable[1] = 0;
+    for (const auto& [data, point] : {std::pair{undecodable, m_jpeg.point}, {m_jpeg.damaged, QPoint(8, 0)}}) {
+        Load(data, point);
+        for (const RepairRunKind kind : kAllRuns) {
+            if (kind == RUN_DISPLAY_RESTORE)
+                continue;
+            for (CRepairEngine* engine : {&m_engine, &m_second})
+                engine->m_candidates = earlier;
+            Run(kind, {.startByte = 2000,
+                       .rangeStart = 2000,
+                       .rangeEnd = 2000,
+                       .byteCount = 1,
+                       .valueStep = 128,
+                       .searchSpace = 1});
+            EXPECT_TRUE(m_engine.m_unprepared) << kind;
+            EXPECT_EQ(m_engine.m_candidates, earlier) << kind;
+            EXPECT_EQ(m_second.m_candidates, earlier) << kind;
+            EXPECT_EQ(Count(RepairStatus::Failure), IsTwoThreadRun(kind) ? 2 : 1) << kind;
+            EXPECT_EQ(Count(RepairStatus::Stopped) + m_endedWorkers / 2, 1) << kind;
+        }
+    }
+    Load(m_jpeg.damaged, m_jpeg.point);
+    Run(RUN_DISPLAY_RESTORE, {.rangeStart = 2000, .rangeEnd = 2000});
+    EXPECT_FALSE(m_engine.m_unprepared);
 }
 
 TEST_F(RepairRunTest, AStopEndsEveryRunWithOneEndReport)
@@ -136,7 +168,7 @@ TEST_F(RepairRunTest, NoRunLeavesItsDataOrItsPicture)
             for (const RepairRunKind kind : kAllRuns) {
                 Run(kind, parameters);
                 EXPECT_EQ(Count(RepairStatus::Finished) + Count(RepairStatus::EstimateReady) +
-                              m_endedWorkers / 2,
+                              Count(RepairStatus::Stopped) + m_endedWorkers / 2,
                           1);
             }
         }
