@@ -105,12 +105,7 @@ TEST_F(RepairRunTest, ARunThatCannotMeasureTheOpenedBytesFailsAndKeepsTheCandida
                 continue;
             for (CRepairEngine* engine : {&m_engine, &m_second})
                 engine->m_candidates = earlier;
-            Run(kind, {.startByte = 2000,
-                       .rangeStart = 2000,
-                       .rangeEnd = 2000,
-                       .byteCount = 1,
-                       .valueStep = 128,
-                       .searchSpace = 1});
+            Run(kind, {.startByte = 2000, .rangeStart = 2000, .rangeEnd = 2000, .byteCount = 1});
             EXPECT_TRUE(m_engine.m_unprepared) << kind;
             EXPECT_EQ(m_engine.m_candidates, earlier) << kind;
             EXPECT_EQ(m_second.m_candidates, earlier) << kind;
