@@ -105,6 +105,10 @@ public:
 private:
     Codec ChooseCodec() const;
 
+    /// Only a candidate that is saved and opened keeps the list that it belongs to.
+    enum class Candidates { Keep, Forget };
+    bool OpenFile(const Path& path, Candidates candidates);
+    void ForgetCandidates();
     void OnFileOpenBroken();
     void OnAppendFile();
     void OnSaveCandidateImage();

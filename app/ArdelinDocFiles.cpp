@@ -12,6 +12,11 @@ constexpr char kEmptyFileMessage[] = "ﾌｧｲﾙｻｲｽﾞがｾﾞﾛです
 
 bool CArdelinDoc::OnOpenDocument(const Path& path)
 {
+    return OpenFile(path, Candidates::Forget);
+}
+
+bool CArdelinDoc::OpenFile(const Path& path, Candidates candidates)
+{
     if (RefuseWhileBusy())
         return false;
     std::optional<Bytes> data = ReadOrReport(path);
@@ -26,6 +31,9 @@ bool CArdelinDoc::OnOpenDocument(const Path& path)
         return false;
     }
 
+    // The candidates of another photo would be shown, saved and compressed under this one's name.
+    if (candidates == Candidates::Forget)
+        ForgetCandidates();
     m_strFilePath = path;
     m_fileStatus = platform::GetFileStatus(path).value_or(platform::FileStatus());
     m_nSelStart = m_nSelEnd = 0;
@@ -68,7 +76,7 @@ void CArdelinDoc::OnSaveCandidateImage()
         return ShowMessage(kCandidateGoneMessage);
     const std::optional<Path> path = ChooseJpegToSave();
     if (path && CheckSaved(CKesodraw::CopyFileData(*candidate, *path), *path))
-        OnOpenDocument(*path);
+        OpenFile(*path, Candidates::Keep);
 }
 
 void CArdelinDoc::OnFileSaveAs()
@@ -90,6 +98,16 @@ bool CArdelinDoc::OnSaveDocument(const Path& path)
         platform::EncodeJpeg(CImageFunc::ViewOf(m_pImage), {.quality = settings::kJpegQuality.Read()});
     return CheckSaved(
         jpeg ? CKesodraw::WriteBufferToFile(*jpeg, path) : Outcome::Failure("画像を圧縮できません"), path);
+}
+
+void CArdelinDoc::ForgetCandidates()
+{
+    for (CRepairEngine* engine : Engines())
+        engine->ClearCandidates();
+    m_nCandidateCount = 0;
+    m_nCandidateIndex = 0;
+    // With no candidate at the index, the view only says so in the status bar.
+    NotifyViews(VC_SHOW_CANDIDATE);
 }
 
 bool CArdelinDoc::RefuseWhileBusy() const

@@ -44,10 +44,10 @@ SheetValues ReadSheetValues()
             .useSimd = kUseSimd.Read(),
             .jpgOnly = kOpenJpgOnly.Read(),
             .codec = kCodec.Read(),
-            .jumpStep = kJumpStep.ReadOr(kJumpStepOnSheet),
+            .jumpStep = kJumpStep.Read(),
             .attackBegin = kAttackBegin.Read(),
             .attackEnd = kAttackEnd.Read(),
-            .blockKind = kBlockKind.ReadOr(kBlockKindOnSheet),
+            .blockKind = kBlockKind.Read(),
             .quality = kJpegQuality.Read()};
 }
 

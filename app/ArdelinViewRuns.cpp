@@ -77,9 +77,6 @@ void CArdelinView::CancelStart()
     if (IsTwoThreadRun(m_runKind))
         return;
     m_pWaitDlg.reset();
-    // Candidates of a file opened earlier must not take the place of this file's picture.
-    if (m_document.m_pBestData.empty())
-        m_document.m_engine1.ClearCandidates();
     SelectBestCandidate(Show::PictureAndStatus);
 }
 
@@ -142,12 +139,14 @@ void CArdelinView::EndRun()
 
     CRepairEngine& engine = m_document.m_engine1;
     engine.ClearTriedPositions();
-    if (IsTwoThreadRun(m_runKind)) {
-        engine.m_candidates = m_shownCandidates;
-        engine.m_bestCandidate = static_cast<int>(m_shownCandidates.size()) - 1;
-    }
-    if (m_runKind != RUN_ESTIMATE_POSITION)
+    // A run that could not begin has left the candidates, and the one that is shown, as they were.
+    if (!engine.m_unprepared) {
+        if (IsTwoThreadRun(m_runKind)) {
+            engine.m_candidates = m_shownCandidates;
+            engine.m_bestCandidate = static_cast<int>(m_shownCandidates.size()) - 1;
+        }
         SelectBestCandidate(Show::StatusOnly);
+    }
     if (!m_runFailure.isEmpty())
         TellAfterRun(m_runFailure);
 }
@@ -204,6 +203,9 @@ void CArdelinView::OnRepairProgress(RepairStatus status, const QString& text)
     case RepairStatus::NewBest:
         return ReportCandidate(text, m_document.m_engine1.m_score, *m_pWaitDlg);
     case RepairStatus::Failure:
+        // Both workers of a two-thread run may have the same to say.
+        if (text == m_runFailure)
+            return;
         if (m_runFailure.isEmpty())
             m_runFailure = text;
         return m_pInfoDlg->AppendLog(text + "\r\n");
@@ -227,7 +229,8 @@ void CArdelinView::OnDualProgress(DualStatus status, const QString& text)
         return m_pWaitArxDlg->SetDetailedProgress(text);
     case DualStatus::WorkerEnded:
         if (++m_document.m_nFinishedWorkers == std::ssize(m_document.Engines())) {
-            m_pInfoDlg->AppendLog(kRunEndedLine);
+            if (!m_document.m_engine1.m_unprepared)
+                m_pInfoDlg->AppendLog(kRunEndedLine);
             EndRun();
         }
     }

@@ -128,10 +128,8 @@ private:
 
 bool DataErrorRepairThread(CRepairEngine& engine)
 {
-    engine.ClearCandidates();
     return engine.RunAlone(RepairStatus::Finished, [&engine] {
-        const bool prepared = engine.PrepareRun();
-        engine.Report(RepairStatus::RepairStarted, "◇JPEG - ﾃﾞｰﾀｴﾗｰ画像修復の実行 - 開始");
-        return !prepared || CDataErrorSearch(engine).Run();
+        return engine.BeginRun(RepairStatus::RepairStarted, "◇JPEG - ﾃﾞｰﾀｴﾗｰ画像修復の実行 - 開始") &&
+               CDataErrorSearch(engine).Run();
     });
 }

@@ -7,13 +7,13 @@ constexpr int kValueStep = 8;
 
 bool Estimate(CRepairEngine& engine)
 {
-    const bool prepared = engine.PrepareRun();
-    engine.Report(RepairStatus::RunStarted, "◇JPEG - 破損位置の推定 - 探索開始");
+    if (!engine.BeginRun(RepairStatus::RunStarted, "◇JPEG - 破損位置の推定 - 探索開始"))
+        return false;
 
     const auto samples = CRepairEngine::SampleDamagePositions(engine.DataLength());
     std::vector<int> positions;
     std::vector<int> means;
-    for (std::size_t i = 0; prepared && i < samples.size() && samples[i] < engine.DataLength(); ++i) {
+    for (std::size_t i = 0; i < samples.size() && samples[i] < engine.DataLength(); ++i) {
         engine.Report(RepairStatus::Position, samples[i]);
         engine.ReportPercent(static_cast<int>(i * 100 / samples.size()));
         const std::optional<int> mean = engine.MeasurePosition(samples[i], kValueStep);

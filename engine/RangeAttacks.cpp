@@ -32,8 +32,8 @@ bool SweepRange(CRepairEngine& engine, const std::function<void(int position, in
 
 bool AttackRange(CRepairEngine& engine)
 {
-    const bool prepared = engine.PrepareRun();
-    engine.Report(RepairStatus::RunStarted, "◇JPEG - 範囲ｱﾀｯｸ修復ｱﾙｺﾞﾘｽﾞﾑ - 探索開始");
+    if (!engine.BeginRun(RepairStatus::RunStarted, "◇JPEG - 範囲ｱﾀｯｸ修復ｱﾙｺﾞﾘｽﾞﾑ - 探索開始"))
+        return false;
 
     int bestScore = CRepairEngine::kNoScore;
     const auto judge = [&engine, &bestScore](int position, int value) {
@@ -47,7 +47,7 @@ bool AttackRange(CRepairEngine& engine)
             engine.KeepCandidate(CRepairEngine::CandidateName(position, value));
         }
     };
-    return !prepared || SweepRange(engine, judge);
+    return SweepRange(engine, judge);
 }
 
 bool RestoreDisplay(CRepairEngine& engine)
@@ -76,7 +76,6 @@ bool RestoreDisplay(CRepairEngine& engine)
 
 bool RangeAttackRepairThread(CRepairEngine& engine)
 {
-    engine.ClearCandidates();
     return engine.RunAlone(RepairStatus::Finished, [&engine] { return AttackRange(engine); });
 }
 

@@ -86,6 +86,9 @@ public:
     /// The same for one worker of a two-thread attack.
     bool RunAsWorker(const std::function<bool()>& search);
     bool IsStopped() const { return m_stop.load(std::memory_order_relaxed); }
+    /// Prepares a run that measures, sends its banner and empties the candidate list. When the opened bytes
+    /// cannot be measured, reports why instead, leaves the list as it was and returns false.
+    bool BeginRun(RepairStatus bannerStatus, const QString& banner);
 
     /// Makes the working copy, for a run that only asks whether a candidate decodes.
     void PrepareWorkingCopy();
@@ -184,6 +187,7 @@ public:
     int m_bestCandidate = -1;       ///< Its index in m_candidates.
     int m_score = 0;                ///< Of the candidate scored last.
     int m_resultPosition = 0;
+    bool m_unprepared = false; ///< The run could not begin, and left the candidates of the run before.
 
 private:
     bool Search(const std::function<bool()>& search);

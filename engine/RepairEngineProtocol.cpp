@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+constexpr char kCannotBeginMessage[] =
+    "開いているﾌｧｲﾙの画像が表示できないか、破損点がその画像の外にあるため、修復を始められませんでした。"
+    "表示中の候補画像を「表示候補画像をﾌｧｲﾙに保存」で保存して開いてから、実行して下さい。";
+}
+
 bool CRepairEngine::RunAlone(RepairStatus endStatus, const std::function<bool()>& search)
 {
     const bool finished = Search(search);
@@ -15,7 +21,6 @@ bool CRepairEngine::RunAlone(RepairStatus endStatus, const std::function<bool()>
 
 bool CRepairEngine::RunAsWorker(const std::function<bool()>& search)
 {
-    ClearCandidates();
     const bool finished = Search(search);
     const std::scoped_lock lock(m_mutex);
     m_listener->OnDualProgress(DualStatus::WorkerEnded, {});
@@ -26,6 +31,7 @@ bool CRepairEngine::Search(const std::function<bool()>& search)
 {
     m_score = 0;
     m_percent = -1;
+    m_unprepared = false;
     bool finished = false;
     const platform::CDecodeStopScope stopDecodes(m_stop);
     try {
@@ -36,6 +42,18 @@ bool CRepairEngine::Search(const std::function<bool()>& search)
     // Before the end report, because with that the engine passes back to the GUI thread.
     FreeDecodeBuffers();
     return finished;
+}
+
+bool CRepairEngine::BeginRun(RepairStatus bannerStatus, const QString& banner)
+{
+    m_unprepared = !PrepareRun();
+    Report(bannerStatus, banner);
+    if (m_unprepared) {
+        Report(RepairStatus::Failure, kCannotBeginMessage);
+        return false;
+    }
+    ClearCandidates();
+    return true;
 }
 
 void CRepairEngine::PrepareWorkingCopy()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The six repair runs. Each is the whole work of one thread on one engine, sends exactly one end report, and
-// returns false when it was stopped. A start, range or size that leaves the data is cut to it or tries
-// nothing.
+// returns false when it was stopped or could not begin. A start, range or size that leaves the data is cut to
+// it or tries nothing.
 
 class CRepairEngine;
 
@@ -26,8 +26,7 @@ constexpr bool IsTwoThreadRun(RepairRunKind kind)
 
 /// Homes in on the bytes that decode to the damage point, then tries every value of each of them.
 bool DataErrorRepairThread(CRepairEngine& engine);
-/// Leaves, as the result position, roughly where in the file the damage point lies. Alone among the runs it
-/// keeps the candidates of the run before.
+/// Leaves, as the result position, roughly where in the file the damage point lies.
 bool DamagePositionEstimateThread(CRepairEngine& engine);
 /// Scores every value of every byte in a range.
 bool RangeAttackRepairThread(CRepairEngine& engine);
@@ -38,6 +37,6 @@ bool ContinuousExhaustiveAttackThread(CRepairEngine& engine);
 /// Fills a gap with blocks taken from before it (role 0) or after it (role 1), or from a reference file.
 bool MultiByteEstimationAttackThread(CRepairEngine& engine);
 
-/// The combinations that the exhaustive attack announces and measures its percent by; it may exceed any
-/// integer.
+/// The combinations that each worker of the exhaustive attack tries, which it announces and measures its
+/// percent by; it may exceed any integer.
 double ExhaustiveTrialCount(int valueStep, int byteCount);

@@ -9,14 +9,12 @@ namespace {
 
 constexpr int kExhaustiveScoreStep = 10;
 
-/// Prepares the run and sends the banner. False when there is nothing to try.
+/// Begins the run. False when there is nothing to try.
 bool BeginAttack(CRepairEngine& engine, const QString& banner)
 {
-    const bool prepared = engine.PrepareRun();
-    engine.Report(RepairStatus::RunStarted, banner);
     const RunParameters& parameters = engine.m_parameters;
-    return prepared && parameters.rangeStart >= 0 && parameters.byteCount >= 1 &&
-           parameters.byteCount <= engine.DataLength() - parameters.rangeStart;
+    return engine.BeginRun(RepairStatus::RunStarted, banner) && parameters.rangeStart >= 0 &&
+           parameters.byteCount >= 1 && parameters.byteCount <= engine.DataLength() - parameters.rangeStart;
 }
 
 void Offer(CRepairEngine& engine, int score, std::int64_t number)
@@ -60,7 +58,8 @@ bool TryCombinations(CRepairEngine& engine, int first, int step)
             Offer(engine, engine.BoundaryDamageScore(kExhaustiveScoreStep), counter);
         ++counter;
         const int percent = PercentOf(counter, total);
-        if (counter % 2 == 0 && engine.ReportDualPercent(percent) && step > 0)
+        // Every second one, and the last, so that a finished worker shows all of its work done.
+        if ((counter % 2 == 0 || counter == total) && engine.ReportDualPercent(percent) && step > 0)
             engine.m_listener->OnDualProgress(DualStatus::Progress, CKesodraw::IntToStr(percent) + "％");
     } while (Advance(values, first, step));
     return true;
@@ -113,7 +112,8 @@ bool TryBlocks(CRepairEngine& engine)
 
 double ExhaustiveTrialCount(int valueStep, int byteCount)
 {
-    const int valuesPerByte = (UINT8_MAX + 1) / valueStep + 1;
+    // 0, step, 2 x step ... up to 255, or the same down from 255.
+    const int valuesPerByte = UINT8_MAX / valueStep + 1;
     return std::pow(valuesPerByte, byteCount);
 }
 
@@ -121,7 +121,7 @@ bool ContinuousExhaustiveAttackThread(CRepairEngine& engine)
 {
     return engine.RunAsWorker([&engine] {
         if (!BeginAttack(engine, "◇JPEG ARDELIN ARX 仮想当たりｱﾀｯｸ-探索開始"))
-            return true;
+            return !engine.m_unprepared;
         const int step = std::clamp(engine.m_parameters.valueStep, 1, UINT8_MAX + 1);
         return engine.m_role == 0 ? ExhaustiveAttackUp(engine, step) : ExhaustiveAttackDown(engine, step);
     });
@@ -130,6 +130,8 @@ bool ContinuousExhaustiveAttackThread(CRepairEngine& engine)
 bool MultiByteEstimationAttackThread(CRepairEngine& engine)
 {
     return engine.RunAsWorker([&engine] {
-        return !BeginAttack(engine, "◇JPEG ARDELIN ARX 全自動複数ﾊﾞｲﾄ推定ｱﾀｯｸ-探索開始") || TryBlocks(engine);
+        if (!BeginAttack(engine, "◇JPEG ARDELIN ARX 全自動複数ﾊﾞｲﾄ推定ｱﾀｯｸ-探索開始"))
+            return !engine.m_unprepared;
+        return TryBlocks(engine);
     });
 }

@@ -5,10 +5,10 @@
 
 namespace settings {
 
-int Number::ReadOr(int otherFallback) const
+int Number::Read() const
 {
-    const int value = platform::GetProfileInt(kMainSection, name, otherFallback);
-    return value >= minimum && value <= maximum ? value : otherFallback;
+    const int value = platform::GetProfileInt(kMainSection, name, fallback);
+    return value >= minimum && value <= maximum ? value : fallback;
 }
 
 void Number::Write(int value) const

@@ -20,8 +20,7 @@ struct Number {
     int minimum;
     int maximum;
 
-    int Read() const { return ReadOr(fallback); }
-    int ReadOr(int otherFallback) const;
+    int Read() const;
     void Write(int value) const;
 };
 
@@ -54,11 +53,9 @@ inline constexpr Flag kUseSimd{"mmx", true};
 inline constexpr Flag kOpenJpgOnly{"jpegOK", false};
 inline constexpr Number kCodec{"jpegcodec", 0, 0, 1};
 inline constexpr Number kJumpStep{"jump", 32, 1, 32};
-inline constexpr int kJumpStepOnSheet = 10; ///< What the sheet proposes until it is first confirmed.
 inline constexpr Number kAttackBegin{"attackbegin", 16, 1, 64};
 inline constexpr Number kAttackEnd{"attackend", 16, 0, 64};
 inline constexpr Number kBlockKind{"gazou_kind", 0, 0, 1};
-inline constexpr int kBlockKindOnSheet = 1; ///< What the sheet proposes until it is first confirmed.
 inline constexpr Number kJpegQuality{"jpgquality", 90, 20, 100};
 
 // Set by hand only

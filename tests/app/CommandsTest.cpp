@@ -265,8 +265,9 @@ TEST_F(CommandsTest, ConfirmedSettingsAreStoredAndUsedByTheNextRun)
 
     OpenDamaged();
     RepairAroundTheWrongByte();
-    EXPECT_EQ(Doc().m_engine1.m_settings.jumpStep, 10);
-    EXPECT_EQ(Doc().m_engine1.m_settings.blockHeight, 16);
+    // What the sheet showed on a fresh profile, and confirmed, is what a run used before.
+    EXPECT_EQ(Doc().m_engine1.m_settings.jumpStep, 32);
+    EXPECT_EQ(Doc().m_engine1.m_settings.blockHeight, 8);
     EXPECT_THAT(Doc().CandidatePath(0).value_or("").filename().string(), testing::StartsWith("写真"));
 }
 

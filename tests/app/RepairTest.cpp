@@ -78,7 +78,7 @@ TEST_F(RepairTest, WhatIsShownIsWhatIsSavedAfterEveryKindOfRun)
     EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
 }
 
-TEST_F(RepairTest, ACancelledStartShowBestAndTheEstimateLeaveTheBestToBeSaved)
+TEST_F(RepairTest, ACancelledStartAndShowBestLeaveTheBestToBeSaved)
 {
     const std::function<void()> interludes[] = {
         [this] {
@@ -93,10 +93,6 @@ TEST_F(RepairTest, ACancelledStartShowBestAndTheEstimateLeaveTheBestToBeSaved)
             EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.damaged));
             Trigger(ID_SHOW_BEST);
         },
-        [this] {
-            m_prompter.ExpectMessage("このJPEG画像の推定破損位置は、4");
-            Run(ID_ESTIMATE_POSITION);
-        },
     };
     for (const auto& interlude : interludes) {
         OpenDamaged();
@@ -106,18 +102,60 @@ TEST_F(RepairTest, ACancelledStartShowBestAndTheEstimateLeaveTheBestToBeSaved)
     }
 }
 
-TEST_F(RepairTest, CandidatesOfAnEarlierFileCanStillBeSteppedThrough)
+TEST_F(RepairTest, ASavedCandidateKeepsItsListAndAnotherFileBeginsWithoutOne)
 {
     OpenDamaged();
     RepairAroundTheWrongByte();
-    Open("small.jpg", MakeJpeg(16, 16));
-    EXPECT_FALSE(IsEnabled(ID_SHOW_BEST));
+    const int count = Count();
+    SaveShownCandidate();
+    EXPECT_EQ(Count(), count);
+    EXPECT_TRUE(ShowsPosition(count));
+    EXPECT_TRUE(IsEnabled(ID_PREVIOUS_CANDIDATE));
 
-    Trigger(ID_PREVIOUS_CANDIDATE);
-    Trigger(ID_NEXT_CANDIDATE);
-    EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.sound));
-    Trigger(ID_SHOW_ORIGINAL);
+    Open("small.jpg", MakeJpeg(16, 16));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
+    EXPECT_TRUE(Shows(Frame(), "修復候補ﾃﾞｰﾀﾍﾞｰｽに表示画像はありません"));
+    for (const CommandId id : {ID_PREVIOUS_CANDIDATE, ID_NEXT_CANDIDATE, ID_SAVE_CANDIDATE, ID_SHOW_BEST})
+        EXPECT_FALSE(IsEnabled(id)) << id;
     EXPECT_EQ(Doc().m_sizeImage, QSize(16, 16));
+}
+
+TEST_F(RepairTest, ARunOnAFileThatDoesNotDecodeSaysWhatToDoAndKeepsTheCandidates)
+{
+    Bytes undecodable = m_jpeg.sound;
+    undecodable[1] = 0;
+    Open("undecodable.jpg", undecodable);
+    Run(ID_DISPLAY_RESTORE, {{"start", 0}, {"end", 1}});
+    Trigger(ID_ACTUAL_SIZE);
+    Trigger(ID_CLICK_MOVES_POINT);
+    ClickPicture(m_jpeg.point);
+    const int count = Count();
+    const QImage shown = Doc().m_pImage;
+    const int start = m_jpeg.position;
+    for (const auto& [id, fields] : std::initializer_list<std::pair<CommandId, std::map<QString, int>>>{
+             {ID_DATA_ERROR_REPAIR, {}},
+             {ID_ESTIMATE_POSITION, {}},
+             {ID_RANGE_ATTACK, {{"start", start}, {"end", start + 1}}},
+             {ID_EXHAUSTIVE_ATTACK, {{"start", start}, {"size", 1}}},
+             {ID_MULTIBYTE_ATTACK, {{"start", start}, {"size", 1}}}}) {
+        BeginRun(id, fields);
+        m_prompter.ExpectMessage("表示中の候補画像を「表示候補画像をﾌｧｲﾙに保存」で保存して開いてから");
+        ASSERT_TRUE(WaitUntil([this] { return !Doc().m_bBusy && m_prompter.IsUsedUp(); })) << id;
+        EXPECT_EQ(Count(), count) << id;
+        EXPECT_TRUE(ShowsPosition(count)) << id;
+        EXPECT_EQ(Doc().m_pImage, shown) << id;
+        EXPECT_FALSE(Shows(Child<CDlgInfo>(Frame()), "処理が終了しました")) << id;
+    }
+    EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+
+    // Once the candidate is the opened file, the runs measure it; the estimate begins with an empty list.
+    Trigger(ID_ACTUAL_SIZE);
+    ClickPicture(m_jpeg.point);
+    m_prompter.ExpectMessage("このJPEG画像の");
+    Run(ID_ESTIMATE_POSITION);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
 }
 
 TEST_F(RepairTest, ARunNeedsItsPointInsideThePicture)

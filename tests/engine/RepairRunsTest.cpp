@@ -43,9 +43,11 @@ TEST_F(RepairRunTest, WholeDecodesGiveTheSameReports)
 
 TEST_F(RepairRunTest, TheEstimateLandsNearTheWrongByteOrAdmitsThatItHasNone)
 {
+    m_engine.m_candidates = {PathOf("earlier.jpg")};
     Run(RUN_ESTIMATE_POSITION, {});
     EXPECT_NEAR(m_engine.m_resultPosition, m_jpeg.position, m_jpeg.sound.size() / 20.0);
     EXPECT_EQ(Count(RepairStatus::EstimateReady), 1);
+    EXPECT_THAT(m_engine.m_candidates, IsEmpty());
 
     Load(MakeJpeg(16, 16), {8, 8});
     Run(RUN_ESTIMATE_POSITION, {});
@@ -89,6 +91,31 @@ TEST_F(RepairRunTest, ACandidateThatCannotBeWrittenIsReportedAndNotListed)
     EXPECT_EQ(Count(RepairStatus::NewBest), 0);
     EXPECT_GT(Count(RepairStatus::Failure), 0);
     EXPECT_EQ(Count(RepairStatus::Finished), 1);
+}
+
+TEST_F(RepairRunTest, ARunThatCannotMeasureTheOpenedBytesFailsAndKeepsTheCandidates)
+{
+    const std::vector<Path> earlier = {PathOf("earlier.jpg")};
+    Bytes undecodable = m_jpeg.sound;
+    undecodable[1] = 0;
+    for (const auto& [data, point] : {std::pair{undecodable, m_jpeg.point}, {m_jpeg.damaged, QPoint(8, 0)}}) {
+        Load(data, point);
+        for (const RepairRunKind kind : kAllRuns) {
+            if (kind == RUN_DISPLAY_RESTORE)
+                continue;
+            for (CRepairEngine* engine : {&m_engine, &m_second})
+                engine->m_candidates = earlier;
+            Run(kind, {.startByte = 2000, .rangeStart = 2000, .rangeEnd = 2000, .byteCount = 1});
+            EXPECT_TRUE(m_engine.m_unprepared) << kind;
+            EXPECT_EQ(m_engine.m_candidates, earlier) << kind;
+            EXPECT_EQ(m_second.m_candidates, earlier) << kind;
+            EXPECT_EQ(Count(RepairStatus::Failure), IsTwoThreadRun(kind) ? 2 : 1) << kind;
+            EXPECT_EQ(Count(RepairStatus::Stopped) + m_endedWorkers / 2, 1) << kind;
+        }
+    }
+    Load(m_jpeg.damaged, m_jpeg.point);
+    Run(RUN_DISPLAY_RESTORE, {.rangeStart = 2000, .rangeEnd = 2000});
+    EXPECT_FALSE(m_engine.m_unprepared);
 }
 
 TEST_F(RepairRunTest, AStopEndsEveryRunWithOneEndReport)
@@ -136,7 +163,7 @@ TEST_F(RepairRunTest, NoRunLeavesItsDataOrItsPicture)
             for (const RepairRunKind kind : kAllRuns) {
                 Run(kind, parameters);
                 EXPECT_EQ(Count(RepairStatus::Finished) + Count(RepairStatus::EstimateReady) +
-                              m_endedWorkers / 2,
+                              Count(RepairStatus::Stopped) + m_endedWorkers / 2,
                           1);
             }
         }
@@ -162,7 +189,12 @@ TEST_F(TwoThreadAttackTest, ExhaustiveAttackCountsTheLastByteFastest)
         EXPECT_EQ(ContentsOf(candidate)[m_jpeg.position], valueOf(name[2].toInt() / 2));
         EXPECT_EQ(ContentsOf(candidate)[m_jpeg.position + 1], valueOf(name[2].toInt() % 2));
     }
-    EXPECT_THAT(m_percents, Each(ElementsAre(22, 44)));
+    EXPECT_EQ(ExhaustiveTrialCount(128, 2), 4);
+    EXPECT_THAT(m_percents, Each(ElementsAre(50, 100)));
+
+    // Three values, 0, 100 and 200 (or 255, 155 and 55): the last one is reported too.
+    Run(RUN_CONTINUOUS_EXHAUSTIVE, {.rangeStart = m_jpeg.position, .byteCount = 1, .valueStep = 100});
+    EXPECT_THAT(m_percents, Each(ElementsAre(66, 100)));
 }
 
 TEST_F(TwoThreadAttackTest, MillionsOfBytesDoNotOverflowTheStack)

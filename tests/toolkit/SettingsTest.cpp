@@ -9,15 +9,6 @@ using namespace settings;
 
 using SettingsTest = CSandboxTest;
 
-TEST_F(SettingsTest, TheSheetAndARunAgreeOnceAValueIsStored)
-{
-    EXPECT_EQ(kJumpStep.Read(), 32);
-    EXPECT_EQ(kJumpStep.ReadOr(kJumpStepOnSheet), 10);
-    kJumpStep.Write(1);
-    EXPECT_EQ(kJumpStep.Read(), 1);
-    EXPECT_EQ(kJumpStep.ReadOr(kJumpStepOnSheet), 1);
-}
-
 TEST_F(SettingsTest, AValueEditedOutOfItsRangeReadsAsTheDefault)
 {
     for (const char* edited : {"-1", "33", "fast", "99999999999"}) {
