@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -123,13 +124,16 @@ void CImageFunc::Resample(std::uint8_t* target, QSize targetSize, PixelView sour
 
 void CImageFunc::ResampleRows(std::uint8_t* target, QSize targetSize, PixelView source, RowRange rows)
 {
+    // Every row takes the same columns, so they are found once.
+    std::vector<std::ptrdiff_t> columns(targetSize.width());
+    for (int x = 0; x < targetSize.width(); ++x)
+        columns[x] = std::ptrdiff_t{Scale(x, source.width, targetSize.width())} * kChannels;
     const std::ptrdiff_t stride = RowStride(targetSize.width());
     for (int y = rows.begin; y < rows.end; ++y) {
-        const int sourceY = Scale(y, source.height, targetSize.height());
+        const std::uint8_t* sourceRow = source.At(0, Scale(y, source.height, targetSize.height()));
         std::uint8_t* row = target + (y - rows.begin) * stride;
-        for (int x = 0; x < targetSize.width(); ++x)
-            std::copy_n(source.At(Scale(x, source.width, targetSize.width()), sourceY), kChannels,
-                        row + x * kChannels);
+        for (const std::ptrdiff_t column : columns)
+            row = std::copy_n(sourceRow + column, kChannels, row);
     }
 }
 
