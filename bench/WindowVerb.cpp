@@ -1,5 +1,4 @@
 #include "app/ArdelinApp.h"
-#include "app/ArdelinView.h"
 #include "bench/Verbs.h"
 #include "platform/Prompter.h"
 #include "toolkit/Settings.h"
@@ -10,7 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
