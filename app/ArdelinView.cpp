@@ -26,6 +26,12 @@ namespace {
 constexpr int kByteMapWidth = 180;
 constexpr int kLeastByteMapRows = 11;
 
+/// A byte as the byte map shows it.
+std::uint8_t Inverted(std::uint8_t byte)
+{
+    return UINT8_MAX - byte;
+}
+
 QString ExplainFailure(DecodeStatus status, ByteSpan data)
 {
     if (status == DecodeStatus::OutOfMemory)
@@ -147,12 +153,15 @@ void CArdelinView::ShowOpenedFile()
     const CCursorScope wait;
     const ByteSpan data = m_document.Data();
     BuildByteMap(data);
+    m_byteMapChange = {};
     CImageFunc::ReleaseIplImage(m_spareImage);
     IplImageHeader picture;
     const DecodeStatus status = m_document.ImageFunc().DecodeToIplStatus(data, picture, m_document.m_nCodec);
     const bool decoded = status == DecodeStatus::Decoded;
 
     m_document.m_pImage = decoded ? picture : IplImageHeader();
+    m_candidatePicture.Reset(data,
+                             m_document.m_nCodec == Codec::BuiltIn ? m_document.m_pImage : IplImageHeader());
     m_document.m_sizeImage = decoded ? picture.size() : CArdelinDoc::kNoPictureSize;
     m_document.m_bCandidateShown = false;
     m_document.m_bFitToWindow = true;
@@ -163,17 +172,52 @@ void CArdelinView::ShowOpenedFile()
 
 void CArdelinView::ShowBest()
 {
-    BuildByteMap(m_document.m_pBestData);
-    ShowDecoded(m_document.m_pBestData);
+    const ByteSpan best = m_document.m_pBestData;
+    const bool isOfTheData = best.size() == m_document.Data().size();
+    const ByteRange changed =
+        isOfTheData ? CCandidatePicture::DifferingBytes(m_document.Data(), best) : ByteRange();
+    if (isOfTheData)
+        UpdateByteMap(best, changed);
+    else
+        BuildByteMap(best);
+    m_bestRows.reset();
+    if (!ShowChangedRows(best, changed))
+        ShowDecoded(best);
     // What is shown is what a save writes. During a run the list is the worker's, and its end sees to that.
     if (!m_document.m_bBusy && m_document.m_nCandidateCount > 0)
         SelectBestCandidate(Show::StatusOnly);
+}
+
+bool CArdelinView::ShowChangedRows(ByteSpan candidate, ByteRange changed)
+{
+    if (m_document.m_nCodec != Codec::BuiltIn)
+        return false;
+    IplImageHeader& picture = m_document.m_pImage;
+    const QSize sizeBefore = picture.size();
+    // At the picture's own size the display shares its pixels, which are now to be written in place.
+    const bool isShared = m_pDisplayImage.size() == sizeBefore;
+    if (isShared)
+        m_pDisplayImage = IplImageHeader();
+    m_bestRows = m_candidatePicture.Update(candidate, changed, picture);
+    if (isShared)
+        m_pDisplayImage = picture;
+    if (!m_bestRows)
+        return false;
+    m_document.m_bCandidateShown = true;
+    if (picture.size() == sizeBefore) {
+        RenderRows(*m_bestRows);
+    } else {
+        m_document.m_sizeImage = picture.size();
+        Relayout();
+    }
+    return true;
 }
 
 void CArdelinView::ShowDecoded(ByteSpan candidate)
 {
     if (!m_document.ImageFunc().DecodeToIpl(candidate, m_spareImage, m_document.m_nCodec))
         return;
+    m_candidatePicture.Forget();
     m_document.m_pImage.swap(m_spareImage);
     m_document.m_sizeImage = m_document.m_pImage.size();
     m_document.m_bCandidateShown = true;
@@ -200,13 +244,25 @@ void CArdelinView::ShowCandidate(int index, Show what)
 
 void CArdelinView::BuildByteMap(ByteSpan data)
 {
+    m_byteMapChange = {0, data.size()};
     IplImageHeader& map = m_document.m_pByteMap;
     CImageFunc::ReleaseIplImage(map);
     if (const int rows = static_cast<int>(data.size() / RowStride(kByteMapWidth)) - 1;
         rows >= kLeastByteMapRows)
         CImageFunc::CreateIplImage(map, kByteMapWidth, rows);
     // The rows of this width need no padding, so the picture's bytes are simply the data's, inverted.
-    std::transform(data.begin(), data.begin() + map.sizeInBytes(), map.bits(),
-                   [](std::uint8_t byte) { return UINT8_MAX - byte; });
+    std::transform(data.begin(), data.begin() + map.sizeInBytes(), map.bits(), Inverted);
     m_document.NotifyBinaryView(BinaryReset::Redraw);
+}
+
+void CArdelinView::UpdateByteMap(ByteSpan data, ByteRange changed)
+{
+    IplImageHeader& map = m_document.m_pByteMap;
+    const ByteRange rewritten = Hull(std::exchange(m_byteMapChange, changed), changed);
+    const std::size_t end = std::min<std::size_t>(rewritten.end, map.sizeInBytes());
+    if (rewritten.begin < end) {
+        std::transform(data.begin() + rewritten.begin, data.begin() + end, map.bits() + rewritten.begin,
+                       Inverted);
+        m_document.NotifyBinaryView(BinaryReset::Redraw);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CandidatePicture.h"
 #include "app/DocumentViews.h"
 #include "app/RepairRelay.h"
 #include "engine/RepairRuns.h"
@@ -48,14 +49,19 @@ private:
     // What is shown (ArdelinView.cpp)
     void ShowOpenedFile();
     void ShowBest();
+    /// False when the candidate is to be decoded whole.
+    bool ShowChangedRows(ByteSpan candidate, ByteRange changed);
     void ShowDecoded(ByteSpan candidate);
     enum class Show { PictureAndStatus, StatusOnly };
     void ShowCandidate(int index, Show what);
     void BuildByteMap(ByteSpan data);
+    void UpdateByteMap(ByteSpan data, ByteRange changed);
 
     // Layout and drawing (ArdelinViewDisplay.cpp)
     void Relayout();
     void RenderDisplay();
+    /// Only the rows of the picture that have changed, at the same size.
+    void RenderRows(RowRange rows);
     void UpdateScrollSizes(QSize total);
     void Redraw();
     void DrawView(QPainter& painter);
@@ -110,6 +116,10 @@ private:
     IplImageHeader m_pDisplayImage; ///< The document's picture at the zoom.
     /// The next candidate is decoded into this. Fresh memory for a large picture costs more than its decode.
     IplImageHeader m_spareImage;
+    CCandidatePicture m_candidatePicture;
+    /// Where the picture changed when the last best was shown; nothing when all of it was decoded anew.
+    std::optional<RowRange> m_bestRows;
+    ByteRange m_byteMapChange; ///< Where the byte map differs from the opened data.
 
     std::unique_ptr<CDlgInfo> m_pInfoDlg;
     std::unique_ptr<CDlgSmall> m_pThumbDlg;

@@ -53,6 +53,21 @@ void CArdelinView::RenderDisplay()
         CImageFunc::Resample(m_pDisplayImage.bits(), m_pDisplayImage.size(), CImageFunc::ViewOf(picture));
 }
 
+void CArdelinView::RenderRows(RowRange rows)
+{
+    const IplImageHeader& picture = m_document.m_pImage;
+    RowRange shown = rows;
+    if (m_pDisplayImage.size() != picture.size()) {
+        shown = CImageFunc::ScaledRows(rows, picture.height(), m_pDisplayImage.height());
+        if (shown.IsEmpty())
+            return;
+        CImageFunc::ResampleRows(m_pDisplayImage.scanLine(shown.begin), m_pDisplayImage.size(),
+                                 CImageFunc::ViewOf(picture), shown);
+    }
+    viewport()->update(QRect(0, shown.begin, m_pDisplayImage.width(), shown.end - shown.begin)
+                           .translated(-ScrollPosition()));
+}
+
 void CArdelinView::UpdateScrollSizes(QSize total)
 {
     SetScrollSize(*horizontalScrollBar(), total.width(), viewport()->width());

@@ -168,7 +168,7 @@ void CArdelinView::ReportCandidate(const QString& path, int score, CRunWindow& p
 {
     m_pInfoDlg->AppendLog(path + " に書き込みました。破損度 = " + CKesodraw::IntToStr(score) + "\r\n");
     // The report before this one has had the candidate decoded and shown.
-    progressWindow.UpdatePreview(CImageFunc::ViewOf(m_document.m_pImage));
+    progressWindow.UpdatePreview(CImageFunc::ViewOf(m_document.m_pImage), m_bestRows);
 }
 
 void CArdelinView::OnShowBest(const Path& candidate)

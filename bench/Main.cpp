@@ -11,6 +11,12 @@
 #include <algorithm>
 #include <iostream>
 
+#ifdef ARDELIN_WINDOWS
+#include "dialogs/Look.h"
+
+#include <QApplication>
+#endif
+
 namespace {
 
 struct Verb {
@@ -18,6 +24,7 @@ struct Verb {
     std::string_view parameters;
     void (*run)(Arguments);
     std::string_view purpose;
+    bool needsWindows = false;
 };
 
 constexpr Verb kVerbs[] = {
@@ -28,6 +35,10 @@ constexpr Verb kVerbs[] = {
      "the other runs around a byte position, with whole decodes forced and without"},
     {"stop", "FILE X Y BLOCK_KIND POSITION", Stop,
      "milliseconds from a stop to the end of each run, both ways of decoding"},
+#ifdef ARDELIN_WINDOWS
+    {"window", "FILE X Y BLOCK_KIND START", Window,
+     "seconds of a data-error repair in the program's window, beside those of the engine alone", true},
+#endif
     {"locate", "FILE", Locate, "the damage locator's verdict, point and ratio"},
     {"scan", "FOLDER", Scan, "the broken-JPEG search: the status word of every file"},
     {"join", "HEAD FOLDER OUT", Join, "the continuation search: writes the best candidate, prints its order"},
@@ -51,6 +62,25 @@ void MoveInto(const Path& root)
     std::filesystem::copy(dictionary, platform::ProgramFolder(), ignored);
 }
 
+std::unique_ptr<QCoreApplication> MakeApplication(const Verb& verb, int& argc, char** argv)
+{
+#ifdef ARDELIN_WINDOWS
+    if (verb.needsWindows) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform complains of every window that is raised or has a least size.
+        static const QtMessageHandler print = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.startsWith("This plugin does not support"))
+                    print(type, context, text);
+            });
+        auto application = std::make_unique<QApplication>(argc, argv);
+        ApplyLook(*application);
+        return application;
+    }
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,7 +94,7 @@ int main(int argc, char** argv)
     if (verb == std::end(kVerbs))
         return PrintUsage();
 
-    const QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(*verb, argc, argv);
     const QTemporaryDir root;
     try {
         if (!root.isValid())

@@ -77,6 +77,7 @@ public:
     }
 
     const std::string& Reports() const { return m_reports; }
+    const std::vector<Path>& Candidates() const { return m_first.m_candidates; }
     int EndReports() const { return m_endReports; }
 
 private:
@@ -156,12 +157,18 @@ void CompareEfforts(const char* name, RepairRunKind kind, Arguments arguments,
 
 } // namespace
 
-void Repair(Arguments arguments)
+RepairResult RepairAlone(Arguments arguments)
 {
     CMeasuredRun run(arguments, {.startByte = std::stoi(arguments[4])}, Effort::Least);
     const double seconds = run.Run(RUN_DATA_ERROR_REPAIR);
-    std::cout << run.Reports();
-    std::cerr << seconds << " s\n";
+    return {run.Reports(), run.Candidates(), seconds};
+}
+
+void Repair(Arguments arguments)
+{
+    const RepairResult result = RepairAlone(arguments);
+    std::cout << result.reports;
+    std::cerr << result.seconds << " s\n";
 }
 
 void SpeedUp(Arguments arguments)

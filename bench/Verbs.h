@@ -17,9 +17,21 @@ void Decode(Arguments arguments);
 void Thumbnail(Arguments arguments);
 
 // RepairVerbs.cpp
+
+struct RepairResult {
+    std::string reports;
+    std::vector<Path> candidates;
+    double seconds = 0;
+};
+/// A data-error repair of FILE X Y BLOCK_KIND START on the engine alone.
+RepairResult RepairAlone(Arguments arguments);
+
 void Repair(Arguments arguments);
 void SpeedUp(Arguments arguments);
 void Stop(Arguments arguments);
+
+// WindowVerb.cpp, which needs a QApplication
+void Window(Arguments arguments);
 
 // SearchVerbs.cpp
 void Locate(Arguments arguments);

@@ -17,7 +17,23 @@ void CFittedPreview::ShowPicture(PixelView picture)
 {
     Clear();
     QPainter painter(&m_canvas);
-    CImageFunc::DrawRegionFitted(painter, picture, {0, 0, picture.width, picture.height}, m_canvas.size());
+    m_pictureArea = CImageFunc::DrawRegionFitted(painter, picture, {0, 0, picture.width, picture.height},
+                                                 m_canvas.size());
+    m_pictureSize = {picture.width, picture.height};
+}
+
+void CFittedPreview::ShowRows(PixelView picture, RowRange rows)
+{
+    if (m_pictureSize != QSize(picture.width, picture.height) || m_pictureArea.isEmpty())
+        return ShowPicture(picture);
+    const RowRange shown = CImageFunc::ScaledRows(rows, picture.height, m_pictureArea.height());
+    if (shown.IsEmpty())
+        return;
+    IplImageHeader strip;
+    CImageFunc::CreateIplImage(strip, m_pictureArea.width(), shown.end - shown.begin);
+    CImageFunc::ResampleRows(strip.bits(), m_pictureArea.size(), picture, shown);
+    QPainter(&m_canvas).drawImage(m_pictureArea.topLeft() + QPoint(0, shown.begin), strip);
+    update();
 }
 
 bool CFittedPreview::ShowJpeg(ByteSpan data, const IDocumentHost& host)
@@ -32,6 +48,7 @@ bool CFittedPreview::ShowJpeg(ByteSpan data, const IDocumentHost& host)
 
 void CFittedPreview::Clear()
 {
+    m_pictureSize = {};
     m_canvas.fill(kBackground);
     update();
 }

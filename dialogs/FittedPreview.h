@@ -11,6 +11,8 @@ public:
     explicit CFittedPreview(QSize size);
 
     void ShowPicture(PixelView picture);
+    /// Draws only the `rows` of a picture that differs from the one shown in those rows alone.
+    void ShowRows(PixelView picture, RowRange rows);
     /// Decodes as the document does. When that fails, the result is false and the last picture stays.
     bool ShowJpeg(ByteSpan data, const IDocumentHost& host);
     void Clear();
@@ -20,4 +22,6 @@ protected:
 
 private:
     QImage m_canvas;
+    QSize m_pictureSize; ///< Of the picture shown; empty while there is none.
+    QRect m_pictureArea; ///< Where it lies on the canvas.
 };

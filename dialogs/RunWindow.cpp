@@ -22,9 +22,12 @@ void CRunWindow::EnableStopButton(bool enable)
     m_stopButton->setEnabled(enable);
 }
 
-void CRunWindow::UpdatePreview(PixelView candidate)
+void CRunWindow::UpdatePreview(PixelView candidate, std::optional<RowRange> changedRows)
 {
-    m_preview->ShowPicture(candidate);
+    if (changedRows)
+        m_preview->ShowRows(candidate, *changedRows);
+    else
+        m_preview->ShowPicture(candidate);
 }
 
 void CRunWindow::ShowPercent(QProgressBar& bar, QLineEdit& line, int percent)

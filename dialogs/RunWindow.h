@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <optional>
 
 class CFittedPreview;
 class QLineEdit;
@@ -15,7 +16,8 @@ class QPushButton;
 class CRunWindow : public CToolWindow {
 public:
     void EnableStopButton(bool enable);
-    void UpdatePreview(PixelView candidate);
+    /// Only `changedRows` differ from the candidate shown before, unless they are nothing.
+    void UpdatePreview(PixelView candidate, std::optional<RowRange> changedRows);
 
 protected:
     CRunWindow(const QString& title, const QString& stopText, QSize previewSize, std::function<void()> stop,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,26 @@ struct ByteRange {
     bool Contains(ByteRange other) const { return begin <= other.begin && other.end <= end; }
     bool Overlaps(ByteRange other) const { return begin < other.end && other.begin < end; }
 };
+
+/// The rows of a picture from `begin` up to, but not including, `end`.
+struct RowRange {
+    int begin = 0;
+    int end = 0;
+
+    bool IsEmpty() const { return begin >= end; }
+    bool operator==(const RowRange&) const = default;
+};
+
+/// The least range that holds both; an empty one adds nothing.
+template <typename Range>
+Range Hull(Range one, Range other)
+{
+    if (one.IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return one;
+    return {std::min(one.begin, other.begin), std::max(one.end, other.end)};
+}
 
 /// Borrowed pixels: rows top-down, `stride` bytes apart; each pixel is blue, green, red.
 struct PixelView {

@@ -79,6 +79,10 @@ public:
 
     /// Fills a 24-bit buffer with padded rows from `source`, by the nearest neighbour.
     static void Resample(std::uint8_t* target, QSize targetSize, PixelView source);
+    /// The same for the `rows` of the target alone; `target` points at the first of them.
+    static void ResampleRows(std::uint8_t* target, QSize targetSize, PixelView source, RowRange rows);
+    /// The rows of a target of `targetHeight` that resampling takes from the `rows` of a source.
+    static RowRange ScaledRows(RowRange rows, int sourceHeight, int targetHeight);
     /// Draws a region centred in the area of size `target` at the painter's origin, with its proportions
     /// kept. Returns the rectangle that it covers, moved by `origin`; an empty one for an empty region.
     static QRect DrawRegionFitted(QPainter& painter, PixelView source, const QRect& region, QSize target,

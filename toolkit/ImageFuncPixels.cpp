@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -118,14 +119,31 @@ void CImageFunc::PutPixel24(std::uint8_t* pixels, int width, int x, int y, Colou
 
 void CImageFunc::Resample(std::uint8_t* target, QSize targetSize, PixelView source)
 {
+    ResampleRows(target, targetSize, source, {0, targetSize.height()});
+}
+
+void CImageFunc::ResampleRows(std::uint8_t* target, QSize targetSize, PixelView source, RowRange rows)
+{
+    // Every row takes the same columns, so they are found once.
+    std::vector<std::ptrdiff_t> columns(targetSize.width());
+    for (int x = 0; x < targetSize.width(); ++x)
+        columns[x] = std::ptrdiff_t{Scale(x, source.width, targetSize.width())} * kChannels;
     const std::ptrdiff_t stride = RowStride(targetSize.width());
-    for (int y = 0; y < targetSize.height(); ++y) {
-        const int sourceY = Scale(y, source.height, targetSize.height());
-        for (int x = 0; x < targetSize.width(); ++x) {
-            std::copy_n(source.At(Scale(x, source.width, targetSize.width()), sourceY), kChannels,
-                        target + y * stride + x * kChannels);
-        }
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const std::uint8_t* sourceRow = source.At(0, Scale(y, source.height, targetSize.height()));
+        std::uint8_t* row = target + (y - rows.begin) * stride;
+        for (const std::ptrdiff_t column : columns)
+            row = std::copy_n(sourceRow + column, kChannels, row);
     }
+}
+
+RowRange CImageFunc::ScaledRows(RowRange rows, int sourceHeight, int targetHeight)
+{
+    // Target row y takes source row y * sourceHeight / targetHeight, rounded down.
+    const auto firstTaking = [=](int sourceRow) {
+        return static_cast<int>((std::int64_t{sourceRow} * targetHeight + sourceHeight - 1) / sourceHeight);
+    };
+    return {firstTaking(std::max(rows.begin, 0)), firstTaking(std::min(rows.end, sourceHeight))};
 }
 
 QRect CImageFunc::DrawRegionFitted(QPainter& painter, PixelView source, const QRect& region, QSize target,

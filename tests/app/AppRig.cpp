@@ -5,6 +5,7 @@
 #include "support/Calendar.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 
 CAppRig::CAppRig()
@@ -94,9 +95,22 @@ void CAppRig::RepairAroundTheWrongByte()
     Run(ID_RANGE_ATTACK, {{"start", m_jpeg.position}, {"end", m_jpeg.position + 1}});
 }
 
+QImage CAppRig::PaintedPane()
+{
+    QApplication::processEvents();
+    QWidget& pane = ImagePane();
+    const QPoint corner = pane.mapTo(pane.window(), QPoint());
+    return pane.screen()
+        ->grabWindow(pane.window()->winId(), corner.x(), corner.y(), pane.width(), pane.height())
+        .toImage();
+}
+
 Path CAppRig::SaveShownCandidate()
 {
     const QImage shown = Doc().m_pImage;
+    const QImage painted = PaintedPane();
+    Frame().ImageView().OnViewCommand(VC_RELAYOUT);
+    EXPECT_EQ(PaintedPane(), painted);
     Path saved = PathOf("saved.jpg");
     m_prompter.ExpectSave("名前を付けて保存", saved);
     Trigger(ID_SAVE_CANDIDATE);

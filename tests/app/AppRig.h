@@ -31,8 +31,11 @@ protected:
     /// The same, and waits for its end.
     void Run(CommandId id, const std::map<QString, int>& fields = {});
     void RepairAroundTheWrongByte();
-    /// Saves the candidate, and checks that the file holds the picture that was shown.
+    /// Saves the candidate, and checks that the file holds the picture that was shown, and that the window
+    /// has painted all of it as a new layout would.
     Path SaveShownCandidate();
+    /// The picture pane as it stands on the screen.
+    QImage PaintedPane();
 
     const DamagedJpeg m_jpeg;
     std::unique_ptr<CArdelinApp> m_app;

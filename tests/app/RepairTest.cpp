@@ -53,6 +53,8 @@ TEST_F(RepairTest, WhatIsShownIsWhatIsSavedAfterEveryKindOfRun)
 {
     const int start = m_jpeg.position;
     OpenDamaged();
+    // Where the display is a picture of its own.
+    Trigger(ID_FIT_TO_WINDOW);
     m_dialogs.Expect("総ｱﾀｯｸする範囲", [start](QDialog& dialog) {
         Type(dialog, "start", QString::number(start));
         Type(dialog, "end", QString::number(start + 1));

@@ -5,6 +5,8 @@
 #include "dialogs/DlgTryOpen.h"
 #include "dialogs/DlgWait.h"
 #include "dialogs/DlgWaitArx.h"
+#include "dialogs/FittedPreview.h"
+#include "support/Pictures.h"
 #include "support/Windows.h"
 
 #include <QSlider>
@@ -158,4 +160,31 @@ TEST_F(RunDialogsTest, ProgressWindowsIgnoreEnterAndAskToStopOnEscapeOrClose)
     }
     EXPECT_TRUE(single.isVisible());
     EXPECT_FALSE(dual.isVisible());
+}
+
+TEST_F(RunDialogsTest, APreviewRedrawsTheChangedRowsAsItWouldTheWholePicture)
+{
+    const QImage before = MakePicture(300, 200);
+    QImage after = before;
+    const QImage other = MakePicture(300, 200, 1);
+    for (int y = 90; y < 130; ++y)
+        std::copy_n(other.constScanLine(y), other.bytesPerLine(), after.scanLine(y));
+    const QImage smaller = MakePicture(100, 200);
+    const auto preview = [](const CRunWindow& window) {
+        return Child<CFittedPreview>(window).grab().toImage();
+    };
+    const auto shownWhole = [&preview](const QImage& picture) {
+        CDlgWait window([] {}, nullptr);
+        window.UpdatePreview(CImageFunc::ViewOf(picture), std::nullopt);
+        return preview(window);
+    };
+
+    CDlgWait window([] {}, nullptr);
+    // Before the first picture, and for one of another size, the rows are not enough.
+    window.UpdatePreview(CImageFunc::ViewOf(before), RowRange{0, 1});
+    EXPECT_EQ(preview(window), shownWhole(before));
+    window.UpdatePreview(CImageFunc::ViewOf(after), RowRange{90, 130});
+    EXPECT_EQ(preview(window), shownWhole(after));
+    window.UpdatePreview(CImageFunc::ViewOf(smaller), RowRange{0, 1});
+    EXPECT_EQ(preview(window), shownWhole(smaller));
 }
