@@ -156,7 +156,7 @@ TEST_F(CommandsTest, AWindowClosedWithoutItsBorderComesBackWhereItWas)
     // Some window managers take the border off a maximised window; a full screen has none anywhere.
     Frame().move(30, 40);
     QApplication::processEvents();
-    for (int session = 0; session < 3; ++session) {
+    for (int start = 0; start < 3; ++start) {
         Frame().showFullScreen();
         QApplication::processEvents();
         Start();
