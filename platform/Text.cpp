@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 constexpr char kCp932[] = "windows-31j";
-}
+constexpr char kFileUrlScheme[] = "file://";
+} // namespace
 
 QString PathText(const Path& path)
 {
@@ -23,10 +24,6 @@ Path PathFromText(const QString& text)
 bool QtCanName(const Path& path)
 {
     return PathFromText(PathText(path)) == path;
-}
-
-namespace {
-constexpr char kFileUrlScheme[] = "file://";
 }
 
 QString StoredPathText(const Path& path)
