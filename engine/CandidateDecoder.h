@@ -30,6 +30,9 @@ public:
     std::optional<std::size_t> FirstDifferentByte();
     /// The current candidate's picture, of which only the rows from `first` up to `end` may be read.
     PixelView Rows(int first, int end);
+    /// A stop has ended the current candidate's decode, so its rows are partly the reference's: nothing may
+    /// be concluded from them.
+    bool WasCut() const { return m_resumer && m_resumer->WasCut(); }
 
 private:
     using Effect = platform::CResumingDecoder::Effect;

@@ -49,7 +49,9 @@ bool CRepairEngine::BeginRun(RepairStatus bannerStatus, const QString& banner)
     m_unprepared = !PrepareRun();
     Report(bannerStatus, banner);
     if (m_unprepared) {
-        Report(RepairStatus::Failure, kCannotBeginMessage);
+        // A stop ends the decode of the opened bytes too; that says nothing about the file.
+        if (!IsStopped())
+            Report(RepairStatus::Failure, kCannotBeginMessage);
         return false;
     }
     ClearCandidates();
@@ -89,6 +91,8 @@ bool CRepairEngine::LoadCandidate()
 
 bool CRepairEngine::KeepCandidate(const QString& name)
 {
+    if (m_decoder->WasCut())
+        return false;
     const Path path = m_candidateFolder / platform::PathFromText(m_settings.fileNamePrefix + name + ".jpg");
     const Outcome written = platform::WriteWorkFile(path, m_working);
     if (written)
@@ -117,7 +121,7 @@ void CRepairEngine::KeepBest(const QString& name)
 void CRepairEngine::OfferSharedBest(const QString& name)
 {
     const std::scoped_lock lock(m_mutex);
-    if (m_score >= m_sharedBestScore)
+    if (m_score >= m_sharedBestScore || m_decoder->WasCut())
         return;
     m_sharedBestScore = m_score;
     if (KeepAndShow(name))

@@ -101,6 +101,7 @@ void CResumingDecoder::TakeCheckpoints()
 
 CResumingDecoder::Effect CResumingDecoder::Begin(ByteSpan variant, ByteRange changed)
 {
+    m_cut = false;
     while (!changed.IsEmpty() && variant[changed.begin] == m_data[changed.begin])
         ++changed.begin;
     while (!changed.IsEmpty() && variant[changed.end - 1] == m_data[changed.end - 1])
@@ -130,8 +131,12 @@ CResumingDecoder::Effect CResumingDecoder::Begin(ByteSpan variant, ByteRange cha
 
 bool CResumingDecoder::DecodeMore(const PixelTarget& picture)
 {
-    if (!m_mayDiffer || !m_decompressor->ReadRows(picture, RowOf(m_next + 1)))
+    if (!m_mayDiffer)
+        return false;
+    if (!m_decompressor->ReadRows(picture, RowOf(m_next + 1))) {
+        m_cut = true;
         return m_mayDiffer = false;
+    }
     ++m_next;
     const bool hasRejoined = m_decompressor->Position() >= m_changed.end && IsAt(m_checkpoints[m_next]);
     m_mayDiffer = !hasRejoined && EndRow() < m_height;

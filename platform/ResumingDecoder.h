@@ -50,6 +50,9 @@ public:
     /// Decodes the next MCU row into its place in a picture of the full size. False, with nothing written,
     /// when no row from EndRow on differs.
     bool DecodeMore(const PixelTarget& picture);
+    /// The last DecodeMore gave false because the decode failed, and not because no row from EndRow on
+    /// differs. Of the variants that Begin lets through, a stop alone makes one fail.
+    bool WasCut() const { return m_cut; }
     /// No row above FirstRow differs. The rows from there up to EndRow have been decoded.
     int FirstRow() const { return RowOf(m_first); }
     int EndRow() const { return RowOf(m_next); }
@@ -82,6 +85,7 @@ private:
     std::size_t m_first = 0;
     std::size_t m_next = 0;
     bool m_mayDiffer = false;
+    bool m_cut = false;
 };
 
 } // namespace platform

@@ -34,7 +34,7 @@ protected:
         m_sharedBestScore = CRepairEngine::kNoScore;
         for (CRepairEngine* engine : {&m_engine, &m_second}) {
             engine->m_parameters = parameters;
-            engine->m_stop = false;
+            engine->m_stop = m_stopAtStart;
             engine->ClearTriedPositions();
         }
         std::jthread second;
@@ -57,6 +57,7 @@ protected:
     std::vector<Path> m_shown;
     std::array<std::vector<int>, 2> m_percents;
     int m_endedWorkers = 0;
+    bool m_stopAtStart = false;
     bool m_stopAtBanner = false;
 
 private:

@@ -1,5 +1,6 @@
 #include "RepairRig.h"
 #include "platform/Folders.h"
+#include "platform/JpegCodec.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -120,18 +121,52 @@ TEST_F(RepairRunTest, ARunThatCannotMeasureTheOpenedBytesFailsAndKeepsTheCandida
 
 TEST_F(RepairRunTest, AStopEndsEveryRunWithOneEndReport)
 {
-    m_stopAtBanner = true;
-    for (const RepairRunKind kind : kAllRuns) {
-        Run(kind, {.startByte = 2000,
-                   .rangeStart = 2000,
-                   .rangeEnd = 9000,
-                   .byteCount = 50,
-                   .valueStep = 2,
-                   .searchSpace = 20});
-        EXPECT_EQ(m_endedWorkers, IsTwoThreadRun(kind) ? 2 : 0) << kind;
-        EXPECT_EQ(Count(RepairStatus::Stopped), IsTwoThreadRun(kind) ? 0 : 1) << kind;
-        EXPECT_EQ(Count(RepairStatus::Finished) + Count(RepairStatus::EstimateReady), 0) << kind;
+    const std::vector<Path> earlier = {PathOf("earlier.jpg")};
+    // At once, while the opened bytes are still decoded, and after the banner.
+    for (bool* stop : {&m_stopAtStart, &m_stopAtBanner}) {
+        *stop = true;
+        for (const RepairRunKind kind : kAllRuns) {
+            m_engine.m_candidates = earlier;
+            Run(kind, {.startByte = 2000,
+                       .rangeStart = 2000,
+                       .rangeEnd = 9000,
+                       .byteCount = 50,
+                       .valueStep = 2,
+                       .searchSpace = 20});
+            EXPECT_EQ(m_endedWorkers, IsTwoThreadRun(kind) ? 2 : 0) << kind;
+            EXPECT_EQ(Count(RepairStatus::Stopped), IsTwoThreadRun(kind) ? 0 : 1) << kind;
+            EXPECT_EQ(Count(RepairStatus::Finished) + Count(RepairStatus::EstimateReady), 0) << kind;
+            EXPECT_EQ(Count(RepairStatus::Failure), 0) << kind;
+            EXPECT_THAT(m_shown, IsEmpty()) << kind;
+            if (m_stopAtStart && kind != RUN_DISPLAY_RESTORE) {
+                EXPECT_EQ(m_engine.m_candidates, earlier) << kind;
+            }
+        }
+        *stop = false;
     }
+}
+
+TEST_F(RepairRunTest, ACandidateWhoseDecodeAStopCutShortIsNeitherKeptNorOffered)
+{
+    ASSERT_TRUE(m_engine.PrepareRun());
+    m_engine.Change(m_jpeg.position, m_jpeg.sound[m_jpeg.position]);
+    m_sharedBestScore = CRepairEngine::kNoScore;
+    ASSERT_TRUE(m_engine.LoadCandidate());
+    {
+        const std::atomic<bool> stop = true;
+        const platform::CDecodeStopScope stopDecodes(stop);
+        m_engine.m_score = m_engine.BoundaryDamageScore(1);
+        m_engine.KeepBest("cut");
+        m_engine.OfferSharedBest("cut");
+    }
+    EXPECT_THAT(m_engine.m_candidates, IsEmpty());
+    EXPECT_EQ(m_sharedBestScore, CRepairEngine::kNoScore);
+
+    ASSERT_TRUE(m_engine.LoadCandidate());
+    m_engine.m_score = m_engine.BoundaryDamageScore(1);
+    m_engine.KeepBest("whole");
+    EXPECT_EQ(m_engine.m_candidates.size(), 1U);
+    EXPECT_TRUE(BestIsSound());
 }
 
 TEST_F(RepairRunTest, NoRunLeavesItsDataOrItsPicture)
