@@ -91,9 +91,9 @@ void CFileSearch::RemoveFromList(const Path& path)
     std::erase_if(m_files, [&](const Path& listed) { return !m_stop && platform::IsSameFile(listed, path); });
 }
 
-std::optional<Verdict> CFileSearch::DecodeAndLocate(ByteSpan data, int& ratio)
+std::optional<Verdict> CFileSearch::DecodeAndLocate(ByteSpan data, int& ratio, bool* filledRows)
 {
-    if (!m_imageFunc.DecodeToImageData(data, m_picture, m_codec))
+    if (!m_imageFunc.DecodeToImageData(data, m_picture, m_codec, filledRows))
         return std::nullopt;
     CImageFunc::MakeTrueColour(m_picture);
     QPoint point;

@@ -138,7 +138,7 @@ private:
     void ReportJoin(FragmentStatus status, int value = 0) const;
 
     /// Decodes the data and runs the locator; nothing when it does not decode.
-    std::optional<Verdict> DecodeAndLocate(ByteSpan data, int& ratio);
+    std::optional<Verdict> DecodeAndLocate(ByteSpan data, int& ratio, bool* filledRows = nullptr);
 
     bool m_searching = false;
     std::atomic<bool> m_stop = false;

@@ -99,9 +99,11 @@ void CFileSearch::InspectFile(CFileJpeg& record, bool decodeCheck)
 
 void CFileSearch::Judge(ByteSpan data, CFileJpeg& record)
 {
-    if (const std::optional<Verdict> verdict = DecodeAndLocate(data, record.damageRatio)) {
+    bool filledRows = false;
+    if (const std::optional<Verdict> verdict = DecodeAndLocate(data, record.damageRatio, &filledRows)) {
         record.decoded = true;
-        record.verdict = *verdict;
+        // Rows filled in for want of data are flat, and the locator sees no edge in them.
+        record.verdict = filledRows ? Verdict::Damaged : *verdict;
         return;
     }
     bool disguised = true;

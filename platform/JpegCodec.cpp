@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-DecodeStatus DecodeRows(ByteSpan data, const TargetProvider& provideTarget)
+DecodeStatus DecodeRows(ByteSpan data, const TargetProvider& provideTarget, bool& filledRows)
 {
     std::optional<CDecompressor> decompressor(std::in_place, data);
     DecodeStatus status = decompressor->ReadHeader();
@@ -32,18 +32,23 @@ DecodeStatus DecodeRows(ByteSpan data, const TargetProvider& provideTarget)
     }
     if (status != DecodeStatus::Decoded)
         return status;
-    return decompressor->ReadRows(target, info.height) && !cutOff ? DecodeStatus::Decoded
-                                                                  : DecodeStatus::BadData;
+    if (!decompressor->ReadRows(target, info.height) || cutOff)
+        return DecodeStatus::BadData;
+    filledRows = decompressor->FilledBlocks();
+    return DecodeStatus::Decoded;
 }
 
 thread_local const std::atomic<bool>* t_stop = nullptr;
 
 } // namespace
 
-DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget)
+DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget, bool* filledRows)
 {
+    bool unasked = false;
+    bool& filled = filledRows ? *filledRows : unasked;
+    filled = false;
     try {
-        return DecodeRows(data, provideTarget);
+        return DecodeRows(data, provideTarget, filled);
     } catch (const std::bad_alloc&) {
         return DecodeStatus::OutOfMemory;
     }

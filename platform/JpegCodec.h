@@ -2,7 +2,8 @@
 
 // JPEG decoding and encoding. Every repair depends on what the decoder promises:
 //
-// - Damage inside the picture data is not a failure. It gives a wrong or grey picture.
+// - Damage inside the picture data is not a failure. It gives a wrong or grey picture; a caller can learn whether
+//   rows were filled in for want of data.
 // - Running out of bytes before the last row is a failure, with the rows so far left in the picture. The same
 //   data closed with FF D9 decodes.
 // - So is any error that makes libjpeg give up, such as an unknown marker between the scans of a progressive
@@ -46,7 +47,9 @@ struct PixelTarget {
 /// Called once the stream's parameters are read and accepted. Null pixels end the decode with OutOfMemory.
 using TargetProvider = std::function<PixelTarget(const JpegInfo&)>;
 
-DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget);
+/// `filledRows`, when given, tells of a stream that decodes whether some of its rows were filled in for want
+/// of data: a segment of a scan ended before its last block.
+DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget, bool* filledRows = nullptr);
 /// The verdict of DecodeJpeg, without memory for the picture.
 DecodeStatus CheckJpeg(ByteSpan data);
 /// The stream's parameters alone, when DecodeJpeg would accept them.

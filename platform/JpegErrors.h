@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace platform {
@@ -13,7 +14,14 @@ public:
     CJpegErrors()
     {
         jpeg_std_error(this);
-        emit_message = [](j_common_ptr, int) {};
+        emit_message = [](j_common_ptr record, int level) {
+            auto& errors = *static_cast<CJpegErrors*>(record->err);
+            // "Premature end of data segment": the entropy decoder met a marker inside a segment and gives
+            // the rest of its blocks no data. After libjpeg's other warnings of corrupt data, such as a bad
+            // Huffman code, it goes on decoding the data that is there.
+            if (level < 0 && errors.msg_code == JWRN_HIT_MARKER)
+                errors.m_filledBlocks = true;
+        };
         error_exit = [](j_common_ptr record) {
             std::longjmp(static_cast<CJpegErrors*>(record->err)->m_exit, 1);
         };
@@ -30,8 +38,12 @@ public:
         return true;
     }
 
+    /// Some blocks got no data and were decoded as if all their coefficients were 0.
+    bool FilledBlocks() const { return m_filledBlocks; }
+
 private:
     std::jmp_buf m_exit;
+    bool m_filledBlocks = false;
 };
 
 } // namespace platform

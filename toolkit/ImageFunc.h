@@ -42,13 +42,14 @@ public:
 
     // Decoding (ImageFuncDecode.cpp)
 
-    /// Reuses the record's buffer when the picture has the same shape.
-    bool DecodeToImageData(ByteSpan data, CImageData& image, Codec codec) const;
+    /// Reuses the record's buffer when the picture has the same shape. `filledRows` is that of DecodeJpeg;
+    /// a plug-in tells nothing of it.
+    bool DecodeToImageData(ByteSpan data, CImageData& image, Codec codec, bool* filledRows = nullptr) const;
     /// The slot is replaced once the stream's parameters are read, and is white where the data gives nothing.
     DecodeStatus DecodeToIplStatus(ByteSpan data, IplImageHeader& slot, Codec codec) const;
     bool DecodeToIpl(ByteSpan data, IplImageHeader& slot, Codec codec) const;
 
-    static bool DecodeIjlImageData(ByteSpan data, CImageData& image);
+    static bool DecodeIjlImageData(ByteSpan data, CImageData& image, bool* filledRows = nullptr);
     static DecodeStatus DecodeIjlIplStatus(ByteSpan data, IplImageHeader& slot);
     static bool DecodeIjlIpl(ByteSpan data, IplImageHeader& slot);
     static bool TestDecodeIjl(ByteSpan data);

@@ -14,9 +14,13 @@ CImageFunc::CImageFunc()
     m_pluginHost = std::move(host);
 }
 
-bool CImageFunc::DecodeToImageData(ByteSpan data, CImageData& image, Codec codec) const
+bool CImageFunc::DecodeToImageData(ByteSpan data, CImageData& image, Codec codec, bool* filledRows) const
 {
-    return codec == Codec::BuiltIn ? DecodeIjlImageData(data, image) : DecodeSusie(data, image);
+    if (codec == Codec::BuiltIn)
+        return DecodeIjlImageData(data, image, filledRows);
+    if (filledRows)
+        *filledRows = false;
+    return DecodeSusie(data, image);
 }
 
 DecodeStatus CImageFunc::DecodeToIplStatus(ByteSpan data, IplImageHeader& slot, Codec codec) const
@@ -31,7 +35,7 @@ bool CImageFunc::DecodeToIpl(ByteSpan data, IplImageHeader& slot, Codec codec) c
     return codec == Codec::BuiltIn ? DecodeIjlIpl(data, slot) : DecodeSusieIpl(data, slot);
 }
 
-bool CImageFunc::DecodeIjlImageData(ByteSpan data, CImageData& image)
+bool CImageFunc::DecodeIjlImageData(ByteSpan data, CImageData& image, bool* filledRows)
 {
     image.FreeHandles();
     const auto provideTarget = [&image](const JpegInfo& info) {
@@ -39,7 +43,7 @@ bool CImageFunc::DecodeIjlImageData(ByteSpan data, CImageData& image)
         image.Allocate(info.width, info.height, 8 * bytesPerPixel);
         return PixelTarget{image.pixels.data(), image.Stride(), bytesPerPixel};
     };
-    return platform::DecodeJpeg(data, provideTarget) == DecodeStatus::Decoded;
+    return platform::DecodeJpeg(data, provideTarget, filledRows) == DecodeStatus::Decoded;
 }
 
 DecodeStatus CImageFunc::DecodeIjlIplStatus(ByteSpan data, IplImageHeader& slot)

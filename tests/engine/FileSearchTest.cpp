@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Text.h"
+#include "support/Pictures.h"
 #include "support/Sandbox.h"
 #include "support/SearchSamples.h"
 
@@ -104,6 +105,28 @@ TEST_F(FileSearchTest, GivesEveryFileItsVerdictAndLogsIt)
                 ElementsAre("破損JPEGﾌｧｲﾙ検索 開始", "検査開始 a.jpg", "検査開始 b/damaged.jpg",
                             "検査開始 c.jpg", "検査開始 d.jpg", "検査開始 e.mov", "検査開始 f.jpg",
                             "破損JPEGﾌｧｲﾙ検索 終了"));
+}
+
+TEST_F(FileSearchTest, AFileWhoseRowsWereFilledForWantOfDataIsDamaged)
+{
+    const Bytes sound = SoundJpeg();
+    const Bytes progressive = Encoded(MakePicture(322, 480), {.progressive = true});
+    const Bytes end = FromHex("FFD9");
+    const std::size_t scanHeaderAt = FindMarker(sound, 0xDA);
+    const ByteSpan scanHeader = ByteSpan(sound).subspan(scanHeaderAt, ScanStart(sound) - scanHeaderAt);
+    Bytes hugeFrame = MakeJpeg(16, 16, {.progressive = true});
+    std::ranges::copy(FromHex("07D0 0E21"), hugeFrame.begin() + FindMarker(hugeFrame, 0xC2) + 5);
+    Write("a.jpg", Joined({ByteSpan(sound).first(ScanStart(sound) + 10), end}));
+    Write("b.jpg", Joined({ByteSpan(progressive).first(progressive.size() * 3 / 4), end}));
+    Write("c.jpg", hugeFrame);
+    const std::size_t inLastRow = sound.size() - 62;
+    Write("d.jpg",
+          Joined({ByteSpan(sound).first(inLastRow), scanHeader, ByteSpan(sound).subspan(inLastRow)}));
+    Write("e.jpg", progressive);
+
+    EXPECT_THAT(Search(&CFileSearch::BrokenJpegThread),
+                ElementsAre("破損 a.jpg", "20", "破損 b.jpg", "40", "破損 c.jpg", "60", "破損 d.jpg", "80",
+                            "○ e.jpg", "100", "done"));
 }
 
 TEST_F(FileSearchTest, WalksByExtensionPastLinksAndOddNames)

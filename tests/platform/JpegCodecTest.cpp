@@ -58,15 +58,27 @@ Bytes MakeCmykJpeg(std::array<std::uint8_t, 4> samples)
     return jpeg;
 }
 
-/// libjpeg's own verdict, as any reader built on it gives it: true when it stops with an error.
-bool LibjpegGivesUp(ByteSpan jpeg)
+struct LibjpegVerdict {
+    bool gaveUp = false;            ///< It stopped with an error.
+    bool endedSegmentEarly = false; ///< It warned of a premature end of a data segment.
+};
+
+/// libjpeg's own verdict, as any reader built on it gives it, and in its words.
+LibjpegVerdict LibjpegReads(ByteSpan jpeg)
 {
     struct Errors : jpeg_error_mgr {
         std::jmp_buf exit;
+        bool endedSegmentEarly = false;
     } errors;
     jpeg_decompress_struct record = {};
     record.err = jpeg_std_error(&errors);
-    errors.emit_message = [](j_common_ptr, int) {};
+    errors.emit_message = [](j_common_ptr common, int level) {
+        std::array<char, JMSG_LENGTH_MAX> text = {};
+        common->err->format_message(common, text.data());
+        if (level < 0 &&
+            std::string_view(text.data()).find("premature end of data segment") != std::string::npos)
+            static_cast<Errors*>(common->err)->endedSegmentEarly = true;
+    };
     errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Errors*>(common->err)->exit, 1); };
     jpeg_create_decompress(&record);
     Bytes row;
@@ -82,7 +94,29 @@ bool LibjpegGivesUp(ByteSpan jpeg)
         jpeg_finish_decompress(&record);
     }
     jpeg_destroy_decompress(&record);
-    return gaveUp;
+    return {gaveUp, errors.endedSegmentEarly};
+}
+
+bool LibjpegGivesUp(ByteSpan jpeg)
+{
+    return LibjpegReads(jpeg).gaveUp;
+}
+
+/// Whether DecodeJpeg filled rows for want of data; nothing when it failed.
+std::optional<bool> FillsRows(ByteSpan jpeg)
+{
+    Bytes row;
+    bool filled = true;
+    const DecodeStatus status = DecodeJpeg(
+        jpeg,
+        [&row](const JpegInfo& info) {
+            row.resize(RowStride(info.width));
+            return PixelTarget{row.data(), 0};
+        },
+        &filled);
+    if (status != DecodeStatus::Decoded)
+        return std::nullopt;
+    return filled;
 }
 
 } // namespace
@@ -98,8 +132,10 @@ TEST(JpegCodecTest, EveryKindOfStreamComesBackAsItsPicture)
         const QImage decoded = Decoded(Encoded(picture, {.quality = 98, .sampling = sampling}));
         ASSERT_EQ(decoded.size(), picture.size());
         EXPECT_LT(LargestDifference(decoded, picture), 14) << static_cast<int>(sampling);
-        EXPECT_EQ(Decoded(Encoded(picture, {.quality = 98, .sampling = sampling, .progressive = true})),
-                  decoded);
+        const Bytes progressive =
+            Encoded(picture, {.quality = 98, .sampling = sampling, .progressive = true});
+        EXPECT_EQ(Decoded(progressive), decoded);
+        EXPECT_EQ(FillsRows(progressive), false);
     }
 }
 
@@ -116,11 +152,12 @@ TEST(JpegCodecTest, FourChannelsAreConvertedAtEitherDepth)
     EXPECT_EQ(pixel, FromHex("00 00 80 FF"));
 }
 
-TEST(JpegCodecTest, DamageInThePictureDataFailsOnlyWhereLibjpegGivesUp)
+TEST(JpegCodecTest, DamageInThePictureDataFailsOnlyWhereLibjpegGivesUpAndFillsRowsWhereItEndsASegment)
 {
     testing::internal::CaptureStderr();
     for (const EncodeOptions& options : {EncodeOptions{}, {.restartInterval = 2}, {.progressive = true}}) {
         const Bytes sound = MakeJpeg(64, 64, options);
+        EXPECT_EQ(FillsRows(sound), false);
         for (const std::size_t position : {ScanStart(sound) + 5, sound.size() - 40}) {
             for (const char* damage :
                  {"FF00FF00FF00", "FFD3", "FFD8", "FFD9", "FFC0", "FFC5", "FFDA", "FFE1FF", "FF02", "FF1C"}) {
@@ -128,9 +165,13 @@ TEST(JpegCodecTest, DamageInThePictureDataFailsOnlyWhereLibjpegGivesUp)
                 std::ranges::copy(FromHex(damage), damaged.begin() + position);
                 // A stray marker only ends a sequential scan early; between the scans of a progressive
                 // stream, libjpeg takes it for the next segment.
-                const bool fails = options.progressive && LibjpegGivesUp(damaged);
+                const LibjpegVerdict libjpeg = LibjpegReads(damaged);
+                const bool fails = options.progressive && libjpeg.gaveUp;
                 EXPECT_EQ(CheckJpeg(damaged), fails ? DecodeStatus::BadData : DecodeStatus::Decoded)
                     << damage << " at " << position << (options.progressive ? " progressive" : "");
+                if (!fails) {
+                    EXPECT_EQ(FillsRows(damaged), libjpeg.endedSegmentEarly) << damage << " at " << position;
+                }
             }
         }
     }
@@ -194,7 +235,7 @@ TEST(JpegCodecTest, RunningOutOfBytesFailsButLeavesTheRowsSoFar)
         EXPECT_EQ(DecodeJpeg(cut, target), DecodeStatus::BadData);
         EXPECT_LT(LargestDifference(picture.copy(0, 0, 64, 32), Decoded(whole)), progressive ? 20 : 1);
         EXPECT_EQ(picture.pixel(0, 127) == qRgb(255, 255, 255), !progressive);
-        EXPECT_EQ(CheckJpeg(Joined({cut, kEnd})), DecodeStatus::Decoded);
+        EXPECT_EQ(FillsRows(Joined({cut, kEnd})), true);
     }
 }
 
