@@ -2,7 +2,8 @@
 
 // JPEG decoding and encoding. Every repair depends on what the decoder promises:
 //
-// - Damage inside the picture data is not a failure. It gives a wrong or grey picture; a caller can learn whether
+// - Damage inside the picture data is not a failure. It gives a wrong or grey picture; a caller can learn
+// whether
 //   rows were filled in for want of data.
 // - Running out of bytes before the last row is a failure, with the rows so far left in the picture. The same
 //   data closed with FF D9 decodes.

@@ -3,8 +3,10 @@
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 
-#include <jerror.h>
 #include <jpeglib.h>
+// clang-format off
+#include <jerror.h> // after jpeglib.h, whose settings decide its list of messages
+// clang-format on
 
 namespace platform {
 
@@ -16,10 +18,11 @@ public:
         jpeg_std_error(this);
         emit_message = [](j_common_ptr record, int level) {
             auto& errors = *static_cast<CJpegErrors*>(record->err);
-            // "Premature end of data segment": the entropy decoder met a marker inside a segment and gives
-            // the rest of its blocks no data. After libjpeg's other warnings of corrupt data, such as a bad
-            // Huffman code, it goes on decoding the data that is there.
-            if (level < 0 && errors.msg_code == JWRN_HIT_MARKER)
+            // After "premature end of data segment" (a marker met inside a segment) and "bad arithmetic
+            // code", the entropy decoder gives the rest of the segment's blocks no data. After libjpeg's
+            // other warnings of corrupt data, such as a bad Huffman code, it goes on decoding the data that
+            // is there.
+            if (level < 0 && (errors.msg_code == JWRN_HIT_MARKER || errors.msg_code == JWRN_ARITH_BAD_CODE))
                 errors.m_filledBlocks = true;
         };
         error_exit = [](j_common_ptr record) {

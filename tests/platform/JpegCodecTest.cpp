@@ -33,34 +33,46 @@ Bytes WithSize(Bytes jpeg, std::uint8_t frameCode, const char* heightAndWidth)
     return jpeg;
 }
 
-/// One pixel of the four samples given, in a stream with Adobe's marker.
-Bytes MakeCmykJpeg(std::array<std::uint8_t, 4> samples)
+/// Encodes with libjpeg itself, for the kinds of stream that EncodeJpeg does not make.
+Bytes EncodeWithLibjpeg(QSize size, int channels, J_COLOR_SPACE space, const std::uint8_t* samples,
+                        bool arithmetic = false)
 {
     jpeg_error_mgr errors = {};
     jpeg_compress_struct record = {};
     record.err = jpeg_std_error(&errors);
     jpeg_create_compress(&record);
-    Bytes jpeg(4096);
-    std::uint8_t* buffer = jpeg.data();
-    unsigned long size = jpeg.size();
-    jpeg_mem_dest(&record, &buffer, &size);
-    record.image_width = record.image_height = 1;
-    record.input_components = 4;
-    record.in_color_space = JCS_CMYK;
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&record, &buffer, &length);
+    record.image_width = size.width();
+    record.image_height = size.height();
+    record.input_components = channels;
+    record.in_color_space = space;
     jpeg_set_defaults(&record);
     jpeg_set_quality(&record, 100, TRUE);
+    record.arith_code = arithmetic;
     jpeg_start_compress(&record, TRUE);
-    JSAMPROW row = samples.data();
-    jpeg_write_scanlines(&record, &row, 1);
+    while (record.next_scanline < record.image_height) {
+        JSAMPROW row = const_cast<std::uint8_t*>(samples) + record.next_scanline * size.width() * channels;
+        jpeg_write_scanlines(&record, &row, 1);
+    }
     jpeg_finish_compress(&record);
     jpeg_destroy_compress(&record);
-    jpeg.resize(size);
+    Bytes jpeg(buffer, buffer + length);
+    std::free(buffer);
     return jpeg;
 }
 
+/// One pixel of the four samples given, in a stream with Adobe's marker.
+Bytes MakeCmykJpeg(std::array<std::uint8_t, 4> samples)
+{
+    return EncodeWithLibjpeg({1, 1}, 4, JCS_CMYK, samples.data());
+}
+
 struct LibjpegVerdict {
-    bool gaveUp = false;            ///< It stopped with an error.
-    bool endedSegmentEarly = false; ///< It warned of a premature end of a data segment.
+    bool gaveUp = false; ///< It stopped with an error.
+    bool leftBlocksUndecoded =
+        false; ///< It warned of a premature end of a data segment or a bad arithmetic code.
 };
 
 /// libjpeg's own verdict, as any reader built on it gives it, and in its words.
@@ -68,16 +80,17 @@ LibjpegVerdict LibjpegReads(ByteSpan jpeg)
 {
     struct Errors : jpeg_error_mgr {
         std::jmp_buf exit;
-        bool endedSegmentEarly = false;
+        bool leftBlocksUndecoded = false;
     } errors;
     jpeg_decompress_struct record = {};
     record.err = jpeg_std_error(&errors);
     errors.emit_message = [](j_common_ptr common, int level) {
         std::array<char, JMSG_LENGTH_MAX> text = {};
         common->err->format_message(common, text.data());
+        const std::string_view message = text.data();
         if (level < 0 &&
-            std::string_view(text.data()).find("premature end of data segment") != std::string::npos)
-            static_cast<Errors*>(common->err)->endedSegmentEarly = true;
+            (message.ends_with("premature end of data segment") || message.ends_with("bad arithmetic code")))
+            static_cast<Errors*>(common->err)->leftBlocksUndecoded = true;
     };
     errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Errors*>(common->err)->exit, 1); };
     jpeg_create_decompress(&record);
@@ -94,7 +107,7 @@ LibjpegVerdict LibjpegReads(ByteSpan jpeg)
         jpeg_finish_decompress(&record);
     }
     jpeg_destroy_decompress(&record);
-    return {gaveUp, errors.endedSegmentEarly};
+    return {gaveUp, errors.leftBlocksUndecoded};
 }
 
 bool LibjpegGivesUp(ByteSpan jpeg)
@@ -170,12 +183,31 @@ TEST(JpegCodecTest, DamageInThePictureDataFailsOnlyWhereLibjpegGivesUpAndFillsRo
                 EXPECT_EQ(CheckJpeg(damaged), fails ? DecodeStatus::BadData : DecodeStatus::Decoded)
                     << damage << " at " << position << (options.progressive ? " progressive" : "");
                 if (!fails) {
-                    EXPECT_EQ(FillsRows(damaged), libjpeg.endedSegmentEarly) << damage << " at " << position;
+                    EXPECT_EQ(FillsRows(damaged), libjpeg.leftBlocksUndecoded)
+                        << damage << " at " << position;
                 }
             }
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(JpegCodecTest, AnArithmeticCodeThatGoesWrongFillsTheRestOfItsSegment)
+{
+    const QImage picture = MakePicture(64, 64);
+    const Bytes sound = EncodeWithLibjpeg(picture.size(), 3, JCS_EXT_BGR, picture.bits(), true);
+    ASSERT_EQ(FillsRows(sound), false);
+    int badCodes = 0;
+    for (std::size_t position = ScanStart(sound); position < sound.size() - 2; position += 13) {
+        Bytes damaged = sound;
+        damaged[position] ^= 0x5A;
+        const LibjpegVerdict libjpeg = LibjpegReads(damaged);
+        if (!libjpeg.gaveUp) {
+            EXPECT_EQ(FillsRows(damaged), libjpeg.leftBlocksUndecoded) << position;
+        }
+        badCodes += libjpeg.leftBlocksUndecoded;
+    }
+    EXPECT_GT(badCodes, 0);
 }
 
 TEST(JpegCodecTest, AProgressiveStreamThatLibjpegGivesUpOnFailsButShowsItsFirstScans)
