@@ -16,11 +16,6 @@ constexpr std::size_t kOwnFolderNameLength = kOwnFolderPrefix.size() + 6;
 /// A made folder is lost only to the sweep of a copy that ends in the same instant, so a few tries suffice.
 constexpr int kOwnFolderTries = 20;
 
-Path SharedWorkFolder()
-{
-    return platform::WritableFolder() / "temp";
-}
-
 bool IsOwnFolderName(const Path& folder)
 {
     const std::string name = folder.filename().string();
@@ -65,20 +60,20 @@ CArdelinDoc::~CArdelinDoc()
 {
     if (!settings::kDeleteCandidatesAtExit.Read() || !m_workFolderLock.Holds(m_strTempFolder))
         return;
-    const Path shared = SharedWorkFolder();
-    if (m_strTempFolder != shared) {
+    // Whether the program folder can still be written may have changed since the start.
+    if (IsOwnFolderName(m_strTempFolder)) {
         RemoveWorkFolder(m_strTempFolder);
         return;
     }
-    CKesodraw::DeleteFilesInFolder(shared);
-    SweepLeftFolders(shared);
+    CKesodraw::DeleteFilesInFolder(m_strTempFolder);
+    SweepLeftFolders(m_strTempFolder);
 }
 
 void CArdelinDoc::ProvideWorkFolder()
 {
     if (m_workFolderLock.Holds(m_strTempFolder))
         return;
-    const Path shared = SharedWorkFolder();
+    const Path shared = platform::WritableFolder() / "temp";
     CKesodraw::CreateFolderPath(shared);
     m_strTempFolder = shared;
     m_workFolderLock = platform::CFolderLock(shared);
