@@ -5,22 +5,93 @@
 #include "toolkit/Kesodraw.h"
 #include "toolkit/Settings.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A copy that finds the shared work folder held by another works in a folder of its own inside it, named
+/// this and six characters.
+constexpr std::string_view kOwnFolderPrefix = "work_";
+constexpr std::size_t kOwnFolderNameLength = kOwnFolderPrefix.size() + 6;
+/// A made folder is lost only to the sweep of a copy that ends in the same instant, so a few tries suffice.
+constexpr int kOwnFolderTries = 20;
+
+bool IsOwnFolderName(const Path& folder)
+{
+    const std::string name = folder.filename().string();
+    return name.size() == kOwnFolderNameLength && name.starts_with(kOwnFolderPrefix);
+}
+
+/// Leaves what the user has marked to keep, and with it the folder.
+void RemoveWorkFolder(const Path& folder)
+{
+    CKesodraw::DeleteFilesInFolder(folder);
+    std::error_code ignored;
+    fs::remove(folder, ignored);
+}
+
+/// The folders of copies that ended without their exit, a crash or a kill, are held by nobody. A folder is
+/// held before it is touched, so that one that a running copy holds, or has only just made, is left alone.
+void SweepLeftFolders(const Path& shared)
+{
+    for (const platform::FolderEntry& entry : platform::ListFolder(shared)) {
+        if (!entry.isFolder || !IsOwnFolderName(entry.path))
+            continue;
+        const platform::CFolderLock lock(entry.path);
+        if (lock.Holds(entry.path))
+            RemoveWorkFolder(entry.path);
+    }
+}
+
+} // namespace
+
 CArdelinDoc::CArdelinDoc()
-    : m_strTempFolder(platform::WritableFolder() / "temp"),
-      m_strTipsPath(CKesodraw::GetExeFolder() / "point.ini"),
+    : m_strTipsPath(CKesodraw::GetExeFolder() / "point.ini"),
       m_strKeepMarkerPath(CKesodraw::GetExeFolder() / "nok_code.pdt"),
       m_keepMarkers(CKesodraw::LoadKeyList(m_strKeepMarkerPath))
 {
     m_nCodec = ChooseCodec();
     m_fileSearch.m_codec = m_headerList.m_codec = m_engine1.m_codec = m_engine2.m_codec = m_nCodec;
     m_headerList.LoadKeepMarkers(m_keepMarkers);
-    CKesodraw::CreateFolderPath(m_strTempFolder);
+    ProvideWorkFolder();
 }
 
 CArdelinDoc::~CArdelinDoc()
 {
-    if (settings::kDeleteCandidatesAtExit.Read())
-        CKesodraw::DeleteFilesInFolder(m_strTempFolder);
+    if (!settings::kDeleteCandidatesAtExit.Read() || !m_workFolderLock.Holds(m_strTempFolder))
+        return;
+    // Whether the program folder can still be written may have changed since the start.
+    if (IsOwnFolderName(m_strTempFolder)) {
+        RemoveWorkFolder(m_strTempFolder);
+        return;
+    }
+    CKesodraw::DeleteFilesInFolder(m_strTempFolder);
+    SweepLeftFolders(m_strTempFolder);
+}
+
+void CArdelinDoc::ProvideWorkFolder()
+{
+    if (m_workFolderLock.Holds(m_strTempFolder))
+        return;
+    const Path shared = platform::WritableFolder() / "temp";
+    CKesodraw::CreateFolderPath(shared);
+    m_strTempFolder = shared;
+    m_workFolderLock = platform::CFolderLock(shared);
+    if (m_workFolderLock.Holds(shared))
+        return;
+    for (int attempt = 0; attempt < kOwnFolderTries; ++attempt) {
+        const std::optional<Path> own = platform::MakeUniqueFolder(shared, kOwnFolderPrefix);
+        if (!own)
+            break;
+        m_workFolderLock = platform::CFolderLock(*own);
+        if (m_workFolderLock.Holds(*own)) {
+            m_strTempFolder = *own;
+            return;
+        }
+    }
+    // A folder that nobody holds is another copy's, or one that it would sweep away. A name that no folder
+    // has makes every candidate fail with its reason instead.
+    m_strTempFolder = shared / (std::string(kOwnFolderPrefix) + "XXXXXX");
 }
 
 Codec CArdelinDoc::ChooseCodec() const

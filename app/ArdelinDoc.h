@@ -44,6 +44,9 @@ public:
     std::array<CRepairEngine*, 2> Engines() { return {&m_engine1, &m_engine2}; }
     /// The file of a candidate of the last run; nothing for an index that the list does not have.
     std::optional<Path> CandidatePath(int index) const;
+    /// Makes sure that m_strTempFolder exists and that this copy of the program alone works in it: "temp"
+    /// when no other copy holds that, else a folder of its own inside it.
+    void ProvideWorkFolder();
 
     // Files (ArdelinDocFiles.cpp)
 
@@ -93,6 +96,7 @@ public:
 
     Codec m_nCodec = Codec::BuiltIn;
     Path m_strTempFolder;
+    platform::CFolderLock m_workFolderLock;
     Path m_strTipsPath;
     Path m_strKeepMarkerPath;
     QStringList m_keepMarkers;

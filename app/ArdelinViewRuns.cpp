@@ -85,7 +85,7 @@ void CArdelinView::PrepareEngines()
     m_pWorker1.Join();
     m_pWorker2.Join();
     // The user may have removed the folder since the start.
-    CKesodraw::CreateFolderPath(m_document.m_strTempFolder);
+    m_document.ProvideWorkFolder();
 
     const RunSettings runSettings = RunSettings::FromProfile();
     int role = 0;

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +305,53 @@ std::vector<FolderEntry> ListFolder(const Path& folder)
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.path.native() < b.path.native(); });
     return entries;
+}
+
+std::optional<Path> MakeUniqueFolder(const Path& parent, std::string_view prefix)
+{
+    std::string name = (parent / (std::string(prefix) + "XXXXXX")).native();
+    if (::mkdtemp(name.data()) == nullptr)
+        return std::nullopt;
+    return Path(std::move(name));
+}
+
+CFolderLock::CFolderLock(const Path& folder)
+    : m_handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    // The lock belongs to this open description, so a second hold in one process is refused as well.
+    if (m_handle >= 0 && ::flock(m_handle, LOCK_EX | LOCK_NB) != 0)
+        Release();
+}
+
+CFolderLock::~CFolderLock()
+{
+    Release();
+}
+
+CFolderLock::CFolderLock(CFolderLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+
+CFolderLock& CFolderLock::operator=(CFolderLock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        m_handle = std::exchange(other.m_handle, -1);
+    }
+    return *this;
+}
+
+bool CFolderLock::Holds(const Path& folder) const
+{
+    // While the hold is open the folder's inode stays taken, so no new folder can have its number.
+    struct stat held = {};
+    struct stat named = {};
+    return m_handle >= 0 && ::fstat(m_handle, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void CFolderLock::Release()
+{
+    if (m_handle >= 0)
+        ::close(std::exchange(m_handle, -1));
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -67,5 +68,31 @@ Outcome SetFileTimes(const Path& path, const QDateTime& modified, const QDateTim
 
 /// The regular files and real sub-folders of a folder, in name order. Links to folders are left out.
 std::vector<FolderEntry> ListFolder(const Path& folder);
+
+/// Creates a sub-folder whose name is `prefix` and six characters that no other folder there has. Nothing
+/// when it cannot be made.
+std::optional<Path> MakeUniqueFolder(const Path& parent, std::string_view prefix);
+
+/// An exclusive hold on a folder for as long as the object lives: while one holds it, no other can take it,
+/// in this process or another. It is never waited for. The system lets go of it when the process ends,
+/// however it ends, so a hold cannot outlive its holder.
+class CFolderLock {
+public:
+    CFolderLock() = default;
+    /// Takes the hold, unless another has it or the folder cannot be opened.
+    explicit CFolderLock(const Path& folder);
+    ~CFolderLock();
+    CFolderLock(CFolderLock&& other) noexcept;
+    CFolderLock& operator=(CFolderLock&& other) noexcept;
+
+    /// True when the hold was taken and the folder at `folder` is still the one that it was taken on, not
+    /// one made anew after it was removed.
+    bool Holds(const Path& folder) const;
+
+private:
+    void Release();
+
+    int m_handle = -1;
+};
 
 } // namespace platform

@@ -47,10 +47,15 @@ Path CAppRig::Open(const Path& name, ByteSpan bytes)
 
 Path CAppRig::OpenDamaged()
 {
-    Path path = Open("damaged.jpg", m_jpeg.damaged);
+    return OpenDamaged(m_jpeg, "damaged.jpg");
+}
+
+Path CAppRig::OpenDamaged(const DamagedJpeg& jpeg, const Path& name)
+{
+    Path path = Open(name, jpeg.damaged);
     Trigger(ID_ACTUAL_SIZE);
     Trigger(ID_CLICK_MOVES_POINT);
-    ClickPicture(m_jpeg.point);
+    ClickPicture(jpeg.point);
     return path;
 }
 

@@ -21,6 +21,7 @@ protected:
     Path Open(const Path& name, ByteSpan bytes);
     /// Opens the damaged picture and clicks its damage point.
     Path OpenDamaged();
+    Path OpenDamaged(const DamagedJpeg& jpeg, const Path& name);
 
     QWidget& ImagePane();
     QWidget& HexPane();

@@ -246,6 +246,86 @@ TEST_F(RepairTest, TheCandidatesGoWithTheProgramUnlessTheyAreToStay)
     }
 }
 
+TEST_F(RepairTest, TwoCopiesAtOnceNeitherReplaceNorDeleteTheOthersCandidates)
+{
+    namespace fs = std::filesystem;
+    // Whether every candidate of a run is still the damaged file with one of the tried bytes changed.
+    const auto holdsItsOwn = [](const std::vector<Path>& candidates, const DamagedJpeg& jpeg) {
+        for (const Path& candidate : candidates) {
+            Bytes bytes = ContentsOf(candidate);
+            if (bytes.size() != jpeg.damaged.size())
+                return false;
+            std::copy_n(jpeg.damaged.begin() + jpeg.position, 2, bytes.begin() + jpeg.position);
+            if (bytes != jpeg.damaged)
+                return false;
+        }
+        return true;
+    };
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    CArdelinDoc& first = Doc();
+    EXPECT_EQ(first.m_strTempFolder, platform::WritableFolder() / "temp");
+    std::unique_ptr<CArdelinApp> firstCopy = std::move(m_app);
+
+    // Another picture damaged at the same byte: its run gives its candidates the same names.
+    Start();
+    const DamagedJpeg other(1);
+    OpenDamaged(other, "other.jpg");
+    RepairAroundTheWrongByte();
+    const Path secondFolder = Doc().m_strTempFolder;
+    EXPECT_EQ(secondFolder.parent_path(), first.m_strTempFolder);
+    EXPECT_EQ(first.m_engine1.m_candidates[0].filename(), Doc().m_engine1.m_candidates[0].filename());
+    EXPECT_TRUE(holdsItsOwn(Doc().m_engine1.m_candidates, other));
+    m_app.reset();
+    EXPECT_FALSE(fs::exists(secondFolder));
+
+    EXPECT_TRUE(holdsItsOwn(first.m_engine1.m_candidates, m_jpeg));
+    m_app = std::move(firstCopy);
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    Trigger(ID_NEXT_CANDIDATE);
+    EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+}
+
+TEST_F(RepairTest, AtItsExitTheHolderOfTheWorkFolderSweepsWhatEndedCopiesLeftAndNothingElse)
+{
+    namespace fs = std::filesystem;
+    std::unique_ptr<CArdelinApp> holder = std::move(m_app);
+    settings::kDeleteCandidatesAtExit.Write(false);
+    Start();
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    const Path left = Doc().m_strTempFolder;
+    // Its folder stays as a crashed copy's would, and the next copy makes one of its own.
+    Start();
+    EXPECT_TRUE(fs::exists(left));
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    const Path running = Doc().m_strTempFolder;
+    EXPECT_NE(running, left);
+    const Path mine = Write(left.parent_path() / "mine" / "photo.jpg", m_jpeg.sound);
+
+    settings::kDeleteCandidatesAtExit.Write(true);
+    holder.reset();
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(ContentsOf(mine), m_jpeg.sound);
+    EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+    m_app.reset();
+    EXPECT_FALSE(fs::exists(running));
+}
+
+TEST_F(RepairTest, ACopyWhoseWorkFolderWasRemovedDoesNotShareTheOneThatAnotherMadeAgain)
+{
+    OpenDamaged();
+    std::filesystem::remove_all(Doc().m_strTempFolder);
+    std::unique_ptr<CArdelinApp> firstCopy = std::move(m_app);
+    Start();
+    const Path taken = Doc().m_strTempFolder;
+    std::swap(firstCopy, m_app);
+    RepairAroundTheWrongByte();
+    EXPECT_NE(Doc().m_strTempFolder, taken);
+    EXPECT_EQ(Doc().CandidatePath(0).value_or("").parent_path(), Doc().m_strTempFolder);
+}
+
 class InterruptionTest : public CAppRig, public testing::WithParamInterface<CommandId> {};
 
 TEST_P(InterruptionTest, ARunIsStoppedOrTheProgramClosedAtAnyMoment)

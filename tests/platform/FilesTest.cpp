@@ -80,6 +80,47 @@ TEST_F(FilesTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNew)
     }
 }
 
+TEST_F(FilesTest, AFolderIsHeldByOneHolderAtATimeAndLetGoWhenItsProcessDies)
+{
+    const Path folder = PathOf("work");
+    fs::create_directory(folder);
+    {
+        const CFolderLock first(folder);
+        EXPECT_TRUE(first.Holds(folder));
+        EXPECT_FALSE(CFolderLock(folder).Holds(folder));
+    }
+    EXPECT_TRUE(CFolderLock(folder).Holds(folder));
+    EXPECT_FALSE(CFolderLock(PathOf("missing")).Holds(PathOf("missing")));
+
+    // A hold on a folder that was removed and made again is no hold on the new one.
+    CFolderLock old(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    EXPECT_FALSE(old.Holds(folder));
+    EXPECT_TRUE(CFolderLock(folder).Holds(folder));
+
+    int ready[2] = {};
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const CFolderLock lock(folder);
+        const char held = lock.Holds(folder) ? '1' : '0';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    EXPECT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, '1');
+    EXPECT_FALSE(CFolderLock(folder).Holds(folder));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(CFolderLock(folder).Holds(folder));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
 TEST_F(FilesTest, OnlyRegularFilesAreReadOrReplaced)
 {
     const Path pipe = PathOf("pipe");

@@ -71,8 +71,9 @@ Bytes WithSegment(ByteSpan jpeg, std::uint8_t code, ByteSpan payload)
     return Joined({jpeg.first(2), head, payload, jpeg.subspan(2)});
 }
 
-DamagedJpeg::DamagedJpeg()
-    : sound(MakeJpeg(kSize.width(), kSize.height(), {.sampling = platform::Sampling::Ycc444})), damaged(sound)
+DamagedJpeg::DamagedJpeg(int scene)
+    : sound(MakeJpeg(kSize.width(), kSize.height(), {.sampling = platform::Sampling::Ycc444}, scene)),
+      damaged(sound)
 {
     damaged[position] ^= 0x54;
 

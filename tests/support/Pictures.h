@@ -21,11 +21,12 @@ std::size_t ScanStart(ByteSpan jpeg);
 /// The JPEG with one more segment right after its start marker.
 Bytes WithSegment(ByteSpan jpeg, std::uint8_t code, ByteSpan payload);
 
-/// A picture in 8-dot blocks with one wrong byte, from which on it is discoloured.
+/// A picture in 8-dot blocks with one wrong byte, from which on it is discoloured. Each `scene` is another
+/// picture, damaged at the same byte.
 struct DamagedJpeg {
     static constexpr QSize kSize{256, 160};
 
-    DamagedJpeg();
+    explicit DamagedJpeg(int scene = 0);
 
     Bytes sound;
     Bytes damaged;
