@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -144,6 +145,20 @@ Outcome CheckSaveTarget(const Path& path)
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
 }
 
+/// Gives the new contents of a file the mode and owner of the old, as far as the system lets: Qt keeps only
+/// the permission bits, and as root it makes a read-only file writable and the file root's. Nothing is done
+/// for a file that is new.
+void KeepModeAndOwner(const Path& path, int replacement)
+{
+    struct stat old = {};
+    if (::stat(path.c_str(), &old) != 0)
+        return;
+    // Only root can give a file to another owner; any other user's save makes the file his own. A change of
+    // owner clears the set-user and set-group bits, so the mode comes last.
+    std::ignore = ::fchown(replacement, old.st_uid, old.st_gid);
+    ::fchmod(replacement, old.st_mode & 07777);
+}
+
 QDateTime ToDateTime(const statx_timestamp& time)
 {
     return QDateTime::fromSecsSinceEpoch(time.tv_sec);
@@ -209,6 +224,7 @@ Outcome SaveFile(const Path& path, ByteSpan bytes)
     // QSaveFile would commit even when its last flush or its sync fails, so both are done and checked here.
     if (Outcome written = WriteAll(file.handle(), bytes); !written)
         return written;
+    KeepModeAndOwner(path, file.handle());
     if (::fsync(file.handle()) != 0 && errno != EINVAL)
         return FailureOf(errno);
     return file.commit() ? Outcome{} : FailureOf(errno);
