@@ -164,10 +164,26 @@ QDateTime ToDateTime(const statx_timestamp& time)
     return QDateTime::fromSecsSinceEpoch(time.tv_sec);
 }
 
+/// Fails with EEXIST when the new name is taken. Where the file system cannot refuse that itself, the name
+/// is looked at first.
+bool RenameWithoutReplacing(const Path& from, const Path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    struct stat status = {};
+    if (::lstat(to.c_str(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 /// Qt moves only what it can name, and would take a name that is not UTF-8 for another file. Such a file
 /// goes into the home trash as the trash's rules lay it down: the file under files/, and a record in info/
 /// of where it came from, with the bytes of its path percent-encoded. The record is made first, so that its
-/// name cannot be taken twice.
+/// name cannot be taken twice, and a name that a file without a record holds is passed over too.
 bool MoveUnnamedToTrash(const Path& path, const Path& trash)
 {
     std::error_code error;
@@ -193,10 +209,12 @@ bool MoveUnnamedToTrash(const Path& path, const Path& trash)
                                              std::size_t(record.size())})
                                  .ok;
         const bool recorded = ::close(file) == 0 && written;
-        if (recorded && ::rename(origin.c_str(), (trash / "files" / name).c_str()) == 0)
+        if (recorded && RenameWithoutReplacing(origin, trash / "files" / name))
             return true;
+        const bool taken = recorded && errno == EEXIST;
         ::unlink(info.c_str());
-        return false;
+        if (!taken)
+            return false;
     }
     return false;
 }

@@ -162,6 +162,20 @@ TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)
     EXPECT_EQ(ContentsOf(lookalike), BytesOf("other"));
 }
 
+TEST_F(FilesTest, AFileInTheTrashThatHasNoRecordIsNeverReplaced)
+{
+    const Path kept = Write("share/Trash/files/\x83\x65.jpg", BytesOf("kept"));
+    const Path raw = Write("\x83\x65.jpg", BytesOf("raw"));
+    qputenv("XDG_DATA_HOME", PathOf("share").c_str());
+
+    EXPECT_TRUE(MoveToTrash(raw));
+    EXPECT_EQ(ContentsOf(kept), BytesOf("kept"));
+    EXPECT_EQ(ContentsOf(PathOf("share/Trash/files/\x83\x65.jpg.2")), BytesOf("raw"));
+    const std::vector<FolderEntry> records = ListFolder(PathOf("share/Trash/info"));
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].path.filename(), "\x83\x65.jpg.2.trashinfo");
+}
+
 TEST_F(FilesTest, WorkGoesToTheUsersDataWhenTheProgramFolderIsReadOnly)
 {
     EXPECT_EQ(WritableFolder(), ProgramFolder());
