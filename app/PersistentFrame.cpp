@@ -56,6 +56,15 @@ void CPersistentFrame::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
 }
 
+void CPersistentFrame::resizeEvent(QResizeEvent* event)
+{
+    // On a restore, the window manager moves the inner window within the frame that it still has at the
+    // maximised size, and only then tells the border that it puts back: the move may have found the
+    // maximised border. The resize that follows comes after that border is known.
+    NoteNormalFrame();
+    QMainWindow::resizeEvent(event);
+}
+
 void CPersistentFrame::NoteNormalFrame()
 {
     if (windowState() == Qt::WindowNoState && isVisible())

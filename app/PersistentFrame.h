@@ -16,6 +16,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void NoteNormalFrame();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 CToolWindow::CToolWindow(const QString& title, QWidget* parent) : QDialog(parent)
 {
@@ -43,8 +44,13 @@ void CToolWindow::setVisible(bool visible)
     // While a window is hidden, the system forgets its border and would show it again one caption lower.
     if (!visible && isVisible())
         m_hiddenAt = pos();
-    else if (visible && !isVisible() && m_hiddenAt)
+    else if (visible && !isVisible() && m_hiddenAt) {
         move(*m_hiddenAt);
+        // A window first shown where the system put it has never told the system a place, and a move to where
+        // it already is tells none: the system would place it anew.
+        if (windowHandle())
+            windowHandle()->setFramePosition(*m_hiddenAt);
+    }
     // A layout that resizes the window while it is being created would make the system take the border's
     // corner for the inner one.
     if (visible && !testAttribute(Qt::WA_WState_Created) && layout())

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include <fcntl.h>
@@ -147,15 +148,45 @@ Outcome CheckSaveTarget(const Path& path)
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? Outcome{} : FailureOf(errno);
 }
 
+/// Gives the new contents of a file the mode and owner of the old, as far as the system lets: Qt keeps only
+/// the permission bits, and as root it makes a read-only file writable and the file root's. Nothing is done
+/// for a file that is new.
+void KeepModeAndOwner(const Path& path, int replacement)
+{
+    struct stat old = {};
+    if (::stat(path.c_str(), &old) != 0)
+        return;
+    // Only root can give a file to another owner; any other user's save makes the file his own. A change of
+    // owner clears the set-user and set-group bits, so the mode comes last.
+    std::ignore = ::fchown(replacement, old.st_uid, old.st_gid);
+    ::fchmod(replacement, old.st_mode & 07777);
+}
+
 QDateTime ToDateTime(const statx_timestamp& time)
 {
     return QDateTime::fromSecsSinceEpoch(time.tv_sec);
 }
 
+/// Fails with EEXIST when the new name is taken. Where the file system cannot refuse that itself, the name
+/// is looked at first.
+bool RenameWithoutReplacing(const Path& from, const Path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    struct stat status = {};
+    if (::lstat(to.c_str(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 /// Qt moves only what it can name, and would take a name that is not UTF-8 for another file. Such a file
 /// goes into the home trash as the trash's rules lay it down: the file under files/, and a record in info/
 /// of where it came from, with the bytes of its path percent-encoded. The record is made first, so that its
-/// name cannot be taken twice.
+/// name cannot be taken twice, and a name that a file without a record holds is passed over too.
 bool MoveUnnamedToTrash(const Path& path, const Path& trash)
 {
     std::error_code error;
@@ -181,10 +212,12 @@ bool MoveUnnamedToTrash(const Path& path, const Path& trash)
                                              std::size_t(record.size())})
                                  .ok;
         const bool recorded = ::close(file) == 0 && written;
-        if (recorded && ::rename(origin.c_str(), (trash / "files" / name).c_str()) == 0)
+        if (recorded && RenameWithoutReplacing(origin, trash / "files" / name))
             return true;
+        const bool taken = recorded && errno == EEXIST;
         ::unlink(info.c_str());
-        return false;
+        if (!taken)
+            return false;
     }
     return false;
 }
@@ -212,6 +245,7 @@ Outcome SaveFile(const Path& path, ByteSpan bytes)
     // QSaveFile would commit even when its last flush or its sync fails, so both are done and checked here.
     if (Outcome written = WriteAll(file.handle(), bytes); !written)
         return written;
+    KeepModeAndOwner(path, file.handle());
     if (::fsync(file.handle()) != 0 && errno != EINVAL)
         return FailureOf(errno);
     return file.commit() ? Outcome{} : FailureOf(errno);

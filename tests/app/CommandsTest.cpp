@@ -1,4 +1,5 @@
 #include "AppRig.h"
+#include "dialogs/DlgDayRenzoku.h"
 #include "dialogs/DlgHello.h"
 #include "dialogs/DlgInfo.h"
 #include "dialogs/DlgSmall.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -194,6 +196,23 @@ TEST_F(CommandsTest, AToolWindowComesBackWhereItWasLeft)
     ASSERT_FALSE(join->isVisible());
     Trigger(ID_CONTINUATION_JOIN);
     EXPECT_EQ(join->pos(), QPoint(120, 90));
+}
+
+TEST_F(CommandsTest, AToolWindowThatTheUserMovedComesBackWhereHeLeftIt)
+{
+    // The date window has no stored place, so the dialog centres it when it is first shown. A drag reaches
+    // the program from the system, unlike a move of its own.
+    Trigger(ID_DATE_BATCH);
+    auto* batch = VisibleWindow<CDlgDayRenzoku>();
+    ASSERT_NE(batch, nullptr);
+    const QPoint dropped(420, 260);
+    batch->windowHandle()->setFramePosition(dropped);
+    ASSERT_TRUE(WaitUntil([&] { return batch->pos() == dropped; }));
+
+    QTest::keyClick(batch, Qt::Key_Escape);
+    ASSERT_FALSE(batch->isVisible());
+    Trigger(ID_DATE_BATCH);
+    EXPECT_EQ(batch->pos(), dropped);
 }
 
 TEST_F(CommandsTest, OneToolBarIsToggledAndAnotherDockedBesideIt)

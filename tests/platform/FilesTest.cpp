@@ -29,6 +29,37 @@ TEST_F(FilesTest, ASaveKeepsThePermissionsAndTheLinkOfItsTarget)
     EXPECT_EQ(fs::status(photo).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(FilesTest, ASaveKeepsTheModeAndTheOwnerOfTheFileItReplaces)
+{
+    struct Kept {
+        mode_t mode;
+        uid_t owner;
+    };
+    // The tests run as root, who could otherwise write any of them and would make each his own.
+    for (const Kept kept : {Kept{0444, 0}, Kept{02755, 0}, Kept{04750, 12345}, Kept{01604, 12345}}) {
+        const Path photo = Write("photo.jpg", BytesOf("old"));
+        ASSERT_EQ(::chown(photo.c_str(), kept.owner, kept.owner), 0);
+        ASSERT_EQ(::chmod(photo.c_str(), kept.mode), 0);
+
+        ASSERT_TRUE(SaveFile(photo, BytesOf("new")).ok);
+        struct stat status = {};
+        ASSERT_EQ(::stat(photo.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, kept.mode) << std::oct << kept.mode;
+        EXPECT_EQ(status.st_uid, kept.owner);
+        EXPECT_EQ(status.st_gid, kept.owner);
+        fs::remove(photo);
+    }
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const Path added = PathOf("added.jpg");
+    ASSERT_TRUE(SaveFile(added, BytesOf("new")).ok);
+    struct stat status = {};
+    ASSERT_EQ(::stat(added.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+}
+
 TEST_F(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse)
 {
     const Path photo = Write("photo.jpg", BytesOf("old"));
@@ -170,6 +201,20 @@ TEST_F(FilesTest, ANameThatIsNotUtf8IsNeverTakenForItsLookalike)
                   std::string::npos);
     }
     EXPECT_EQ(ContentsOf(lookalike), BytesOf("other"));
+}
+
+TEST_F(FilesTest, AFileInTheTrashThatHasNoRecordIsNeverReplaced)
+{
+    const Path kept = Write("share/Trash/files/\x83\x65.jpg", BytesOf("kept"));
+    const Path raw = Write("\x83\x65.jpg", BytesOf("raw"));
+    qputenv("XDG_DATA_HOME", PathOf("share").c_str());
+
+    EXPECT_TRUE(MoveToTrash(raw));
+    EXPECT_EQ(ContentsOf(kept), BytesOf("kept"));
+    EXPECT_EQ(ContentsOf(PathOf("share/Trash/files/\x83\x65.jpg.2")), BytesOf("raw"));
+    const std::vector<FolderEntry> records = ListFolder(PathOf("share/Trash/info"));
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].path.filename(), "\x83\x65.jpg.2.trashinfo");
 }
 
 TEST_F(FilesTest, WorkGoesToTheUsersDataWhenTheProgramFolderIsReadOnly)
