@@ -26,7 +26,8 @@ public:
     int CompletedScans() const { return m_completedScans; }
     /// True when a multi-scan stream broke off without an end marker.
     bool IsCutOff() const;
-    /// True when blocks were decoded without data, because a segment ended early.
+    /// True when libjpeg gave blocks no data, because a segment ended early or its arithmetic code went
+    /// wrong.
     bool FilledBlocks() const { return m_errors.FilledBlocks(); }
 
     /// The index of the next byte that libjpeg will take.

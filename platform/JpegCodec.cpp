@@ -54,13 +54,14 @@ DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget, bool
     }
 }
 
-DecodeStatus CheckJpeg(ByteSpan data)
+DecodeStatus CheckJpeg(ByteSpan data, bool* filledRows)
 {
     Bytes row;
-    return DecodeJpeg(data, [&row](const JpegInfo& info) {
+    const auto provideRow = [&row](const JpegInfo& info) {
         row.resize(RowStride(info.width));
         return PixelTarget{row.data(), 0};
-    });
+    };
+    return DecodeJpeg(data, provideRow, filledRows);
 }
 
 std::optional<JpegInfo> ReadJpegInfo(ByteSpan data)

@@ -2,9 +2,8 @@
 
 // JPEG decoding and encoding. Every repair depends on what the decoder promises:
 //
-// - Damage inside the picture data is not a failure. It gives a wrong or grey picture; a caller can learn
-// whether
-//   rows were filled in for want of data.
+// - Damage inside the picture data is not a failure. It gives a wrong or grey picture. A caller can learn
+//   whether rows were filled in for want of data.
 // - Running out of bytes before the last row is a failure, with the rows so far left in the picture. The same
 //   data closed with FF D9 decodes.
 // - So is any error that makes libjpeg give up, such as an unknown marker between the scans of a progressive
@@ -49,10 +48,11 @@ struct PixelTarget {
 using TargetProvider = std::function<PixelTarget(const JpegInfo&)>;
 
 /// `filledRows`, when given, tells of a stream that decodes whether some of its rows were filled in for want
-/// of data: a segment of a scan ended before its last block.
+/// of data: libjpeg gave blocks none, after a segment of a scan ended early or its arithmetic code went
+/// wrong.
 DecodeStatus DecodeJpeg(ByteSpan data, const TargetProvider& provideTarget, bool* filledRows = nullptr);
 /// The verdict of DecodeJpeg, without memory for the picture.
-DecodeStatus CheckJpeg(ByteSpan data);
+DecodeStatus CheckJpeg(ByteSpan data, bool* filledRows = nullptr);
 /// The stream's parameters alone, when DecodeJpeg would accept them.
 std::optional<JpegInfo> ReadJpegInfo(ByteSpan data);
 

@@ -115,19 +115,11 @@ bool LibjpegGivesUp(ByteSpan jpeg)
     return LibjpegReads(jpeg).gaveUp;
 }
 
-/// Whether DecodeJpeg filled rows for want of data; nothing when it failed.
+/// Whether the decode filled rows for want of data; nothing when it failed.
 std::optional<bool> FillsRows(ByteSpan jpeg)
 {
-    Bytes row;
     bool filled = true;
-    const DecodeStatus status = DecodeJpeg(
-        jpeg,
-        [&row](const JpegInfo& info) {
-            row.resize(RowStride(info.width));
-            return PixelTarget{row.data(), 0};
-        },
-        &filled);
-    if (status != DecodeStatus::Decoded)
+    if (CheckJpeg(jpeg, &filled) != DecodeStatus::Decoded)
         return std::nullopt;
     return filled;
 }
