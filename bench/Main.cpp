@@ -62,7 +62,7 @@ void MoveInto(const Path& root)
     std::filesystem::copy(dictionary, platform::ProgramFolder(), ignored);
 }
 
-std::unique_ptr<QCoreApplication> MakeApplication(const Verb& verb, int& argc, char** argv)
+std::unique_ptr<QCoreApplication> MakeApplication([[maybe_unused]] const Verb& verb, int& argc, char** argv)
 {
 #ifdef ARDELIN_WINDOWS
     if (verb.needsWindows) {
