@@ -22,24 +22,29 @@ bool IsOwnFolderName(const Path& folder)
     return name.size() == kOwnFolderNameLength && name.starts_with(kOwnFolderPrefix);
 }
 
-/// Leaves what the user has marked to keep, and with it the folder.
-void RemoveWorkFolder(const Path& folder)
+/// Read-only, so it stays while the candidates beside it are deleted, and with it the folder, until nothing
+/// else is left.
+void RemoveWorkFolder(const platform::CFolderLock& folder, const Path& path, bool deleteCandidates)
 {
-    CKesodraw::DeleteFilesInFolder(folder);
-    std::error_code ignored;
-    fs::remove(folder, ignored);
+    if (deleteCandidates)
+        folder.DeleteWritableFiles();
+    if (folder.Names() == std::vector<Path>{CArdelinDoc::kOwnFolderMark}) {
+        folder.RemoveFile(CArdelinDoc::kOwnFolderMark);
+        folder.RemoveFolder(path);
+    }
 }
 
 /// The folders of copies that ended without their exit, a crash or a kill, are held by nobody. A folder is
-/// held before it is touched, so that one that a running copy holds, or has only just made, is left alone.
-void SweepLeftFolders(const Path& shared)
+/// held before it is touched, so that one that a running copy holds is left alone, and the mark, which a
+/// copy adds once it holds its folder, tells them from the user's folders and from one only just made.
+void SweepLeftFolders(const platform::CFolderLock& shared, const Path& sharedPath)
 {
-    for (const platform::FolderEntry& entry : platform::ListFolder(shared)) {
-        if (!entry.isFolder || !IsOwnFolderName(entry.path))
+    for (const Path& name : shared.Names()) {
+        if (!IsOwnFolderName(name))
             continue;
-        const platform::CFolderLock lock(entry.path);
-        if (lock.Holds(entry.path))
-            RemoveWorkFolder(entry.path);
+        const platform::CFolderLock left(shared, name);
+        if (left.KeepsOthersOut() && left.HasFile(CArdelinDoc::kOwnFolderMark))
+            RemoveWorkFolder(left, sharedPath / name, true);
     }
 }
 
@@ -58,15 +63,16 @@ CArdelinDoc::CArdelinDoc()
 
 CArdelinDoc::~CArdelinDoc()
 {
-    if (!settings::kDeleteCandidatesAtExit.Read() || !m_workFolderLock.Holds(m_strTempFolder))
-        return;
     // Whether the program folder can still be written may have changed since the start.
-    if (IsOwnFolderName(m_strTempFolder)) {
-        RemoveWorkFolder(m_strTempFolder);
+    if (!m_workFolderLock.Holds(m_strTempFolder))
         return;
+    const bool deleteCandidates = settings::kDeleteCandidatesAtExit.Read();
+    if (IsOwnFolderName(m_strTempFolder)) {
+        RemoveWorkFolder(m_workFolderLock, m_strTempFolder, deleteCandidates);
+    } else if (deleteCandidates) {
+        m_workFolderLock.DeleteWritableFiles();
+        SweepLeftFolders(m_workFolderLock, m_strTempFolder);
     }
-    CKesodraw::DeleteFilesInFolder(m_strTempFolder);
-    SweepLeftFolders(m_strTempFolder);
 }
 
 void CArdelinDoc::ProvideWorkFolder()
@@ -76,21 +82,27 @@ void CArdelinDoc::ProvideWorkFolder()
     const Path shared = platform::WritableFolder() / "temp";
     CKesodraw::CreateFolderPath(shared);
     m_strTempFolder = shared;
+    m_workFolderMade = {};
+    // Where the file system refuses locks, this too is held, and copies share it.
     m_workFolderLock = platform::CFolderLock(shared);
     if (m_workFolderLock.Holds(shared))
         return;
     for (int attempt = 0; attempt < kOwnFolderTries; ++attempt) {
-        const std::optional<Path> own = platform::MakeUniqueFolder(shared, kOwnFolderPrefix);
-        if (!own)
+        Path own;
+        m_workFolderMade = platform::MakeUniqueFolder(shared, kOwnFolderPrefix, own);
+        if (!m_workFolderMade)
             break;
-        m_workFolderLock = platform::CFolderLock(*own);
-        if (m_workFolderLock.Holds(*own)) {
-            m_strTempFolder = *own;
+        m_workFolderLock = platform::CFolderLock(own);
+        if (m_workFolderLock.Holds(own) && m_workFolderLock.AddReadOnlyFile(kOwnFolderMark)) {
+            m_strTempFolder = own;
             return;
         }
+        m_workFolderLock = {};
+        std::error_code ignored;
+        fs::remove(own, ignored);
     }
     // A folder that nobody holds is another copy's, or one that it would sweep away. A name that no folder
-    // has makes every candidate fail with its reason instead.
+    // has makes every candidate fail instead, with the reason why none could be made.
     m_strTempFolder = shared / (std::string(kOwnFolderPrefix) + "XXXXXX");
 }
 
@@ -140,4 +152,12 @@ std::optional<Path> CArdelinDoc::CandidatePath(int index) const
     if (index < 0 || index >= std::ssize(m_engine1.m_candidates))
         return std::nullopt;
     return m_engine1.m_candidates[index];
+}
+
+std::optional<Bytes> CArdelinDoc::ReadCandidate(const Path& candidate) const
+{
+    if (candidate.parent_path() != m_strTempFolder || !m_workFolderLock.Holds(m_strTempFolder))
+        return std::nullopt;
+    platform::FileContents contents = platform::ReadFile(candidate);
+    return contents ? std::optional(std::move(contents.bytes)) : std::nullopt;
 }

@@ -24,6 +24,8 @@ public:
     static constexpr int kBlockSize = 8;
     static constexpr char kCandidateGoneMessage[] =
         "修復候補の画像が削除されていますので画像は表示されません。";
+    /// The file by which a folder of the work folder is known as one that a copy made for itself.
+    static constexpr char kOwnFolderMark[] = ".ardelin-work";
 
     // Life and notices (ArdelinDoc.cpp)
 
@@ -44,6 +46,9 @@ public:
     std::array<CRepairEngine*, 2> Engines() { return {&m_engine1, &m_engine2}; }
     /// The file of a candidate of the last run; nothing for an index that the list does not have.
     std::optional<Path> CandidatePath(int index) const;
+    /// The candidate's bytes, unless its file is gone, or lies in a folder that this copy no longer holds,
+    /// where another copy may have written one of that name.
+    std::optional<Bytes> ReadCandidate(const Path& candidate) const;
     /// Makes sure that m_strTempFolder exists and that this copy of the program alone works in it: "temp"
     /// when no other copy holds that, else a folder of its own inside it.
     void ProvideWorkFolder();
@@ -97,6 +102,7 @@ public:
     Codec m_nCodec = Codec::BuiltIn;
     Path m_strTempFolder;
     platform::CFolderLock m_workFolderLock;
+    Outcome m_workFolderMade; ///< A failure when no folder of its own could be made.
     Path m_strTipsPath;
     Path m_strKeepMarkerPath;
     QStringList m_keepMarkers;

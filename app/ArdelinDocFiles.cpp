@@ -72,10 +72,11 @@ void CArdelinDoc::OnAppendFile()
 void CArdelinDoc::OnSaveCandidateImage()
 {
     const std::optional<Path> candidate = CandidatePath(m_nCandidateIndex);
-    if (!candidate)
+    const std::optional<Bytes> bytes = candidate ? ReadCandidate(*candidate) : std::nullopt;
+    if (!bytes)
         return ShowMessage(kCandidateGoneMessage);
     const std::optional<Path> path = ChooseJpegToSave();
-    if (path && CheckSaved(CKesodraw::CopyFileData(*candidate, *path), *path))
+    if (path && CheckSaved(CKesodraw::WriteBufferToFile(*bytes, *path), *path))
         OpenFile(*path, Candidates::Keep);
 }
 

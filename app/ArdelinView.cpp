@@ -235,10 +235,10 @@ void CArdelinView::ShowCandidate(int index, Show what)
     if (!path || what == Show::StatusOnly)
         return;
 
-    platform::FileContents candidate = platform::ReadFile(*path);
+    std::optional<Bytes> candidate = m_document.ReadCandidate(*path);
     if (!candidate)
         return ShowMessage(CArdelinDoc::kCandidateGoneMessage);
-    m_document.m_engine1.SetWorkingCopy(std::move(candidate.bytes));
+    m_document.m_engine1.SetWorkingCopy(std::move(*candidate));
     m_document.NotifyViews(VC_SHOW_WORKING);
 }
 

@@ -96,6 +96,7 @@ void CArdelinView::PrepareEngines()
         engine->m_stop = false;
         engine->m_settings = runSettings;
         engine->m_candidateFolder = m_document.m_strTempFolder;
+        engine->m_candidateFolderMade = m_document.m_workFolderMade;
         engine->m_openedPath = m_document.m_strFilePath;
     }
     m_document.m_engine2.m_damagePoint = m_document.m_engine1.m_damagePoint;

@@ -176,6 +176,7 @@ public:
     std::array<QPoint, 4> m_boundaryPoints; ///< (0, 0) is not set.
     std::shared_ptr<const Bytes> m_referenceFile;
     Path m_candidateFolder;
+    Outcome m_candidateFolderMade; ///< A failure when it could not be made, which every keep then reports.
     Path m_openedPath;
     Codec m_codec = Codec::BuiltIn;
     CCandidateDecoder::Effort m_effort = CCandidateDecoder::Effort::Least;

@@ -94,7 +94,8 @@ bool CRepairEngine::KeepCandidate(const QString& name)
     if (m_decoder->WasCut())
         return false;
     const Path path = m_candidateFolder / platform::PathFromText(m_settings.fileNamePrefix + name + ".jpg");
-    const Outcome written = platform::WriteWorkFile(path, m_working);
+    const Outcome written =
+        m_candidateFolderMade ? platform::WriteWorkFile(path, m_working) : m_candidateFolderMade;
     if (written)
         m_candidates.push_back(path);
     else

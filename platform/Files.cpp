@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -80,6 +81,39 @@ public:
 private:
     int m_handle;
 };
+
+std::vector<Path> NamesAt(int folder)
+{
+    std::vector<Path> names;
+    // The listing takes its handle over; a copy shares the position of the original, so it starts anew.
+    const int handle = ::dup(folder);
+    DIR* listing = handle >= 0 ? ::fdopendir(handle) : nullptr;
+    if (listing == nullptr) {
+        if (handle >= 0)
+            ::close(handle);
+        return names;
+    }
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+/// Only names of the open folder are deleted: the type and the permissions are those of a linked file,
+/// but what goes is the link.
+void DeleteWritableFilesAt(int folder)
+{
+    for (const Path& name : NamesAt(folder)) {
+        struct stat status = {};
+        if (::fstatat(folder, name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode) &&
+            (status.st_mode & S_IWUSR) != 0)
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+}
 
 Outcome WriteAll(int handle, ByteSpan bytes)
 {
@@ -341,19 +375,40 @@ std::vector<FolderEntry> ListFolder(const Path& folder)
     return entries;
 }
 
-std::optional<Path> MakeUniqueFolder(const Path& parent, std::string_view prefix)
+void DeleteWritableFiles(const Path& folder)
+{
+    const CDescriptor opened(folder, O_RDONLY | O_DIRECTORY);
+    if (opened.IsOpen())
+        DeleteWritableFilesAt(opened.Handle());
+}
+
+Outcome MakeUniqueFolder(const Path& parent, std::string_view prefix, Path& made)
 {
     std::string name = (parent / (std::string(prefix) + "XXXXXX")).native();
     if (::mkdtemp(name.data()) == nullptr)
-        return std::nullopt;
-    return Path(std::move(name));
+        return FailureOf(errno);
+    made = std::move(name);
+    return {};
 }
 
 CFolderLock::CFolderLock(const Path& folder)
-    : m_handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : CFolderLock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+{
+}
+
+CFolderLock::CFolderLock(const CFolderLock& parent, const Path& name)
+    : CFolderLock(::openat(parent.m_handle, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+{
+}
+
+CFolderLock::CFolderLock(int handle) : m_handle(handle)
 {
     // The lock belongs to this open description, so a second hold in one process is refused as well.
-    if (m_handle >= 0 && ::flock(m_handle, LOCK_EX | LOCK_NB) != 0)
+    if (m_handle < 0)
+        return;
+    if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0)
+        m_keepsOthersOut = true;
+    else if (errno == EWOULDBLOCK)
         Release();
 }
 
@@ -362,30 +417,82 @@ CFolderLock::~CFolderLock()
     Release();
 }
 
-CFolderLock::CFolderLock(CFolderLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+CFolderLock::CFolderLock(CFolderLock&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, -1)), m_keepsOthersOut(other.m_keepsOthersOut)
+{
+}
 
 CFolderLock& CFolderLock::operator=(CFolderLock&& other) noexcept
 {
     if (this != &other) {
         Release();
         m_handle = std::exchange(other.m_handle, -1);
+        m_keepsOthersOut = other.m_keepsOthersOut;
     }
     return *this;
 }
 
 bool CFolderLock::Holds(const Path& folder) const
 {
+    return IsNamedBy(AT_FDCWD, folder);
+}
+
+std::vector<Path> CFolderLock::Names() const
+{
+    return m_handle >= 0 ? NamesAt(m_handle) : std::vector<Path>();
+}
+
+bool CFolderLock::HasFile(const Path& name) const
+{
+    struct stat status = {};
+    return ::fstatat(m_handle, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
+Outcome CFolderLock::AddReadOnlyFile(const Path& name) const
+{
+    const int file =
+        ::openat(m_handle, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0444);
+    if (file < 0)
+        return FailureOf(errno);
+    ::close(file);
+    return {};
+}
+
+void CFolderLock::RemoveFile(const Path& name) const
+{
+    ::unlinkat(m_handle, name.c_str(), 0);
+}
+
+void CFolderLock::DeleteWritableFiles() const
+{
+    if (m_handle >= 0)
+        DeleteWritableFilesAt(m_handle);
+}
+
+void CFolderLock::RemoveFolder(const Path& folder) const
+{
+    // The name is looked up in the parent that is open, and the folder removed there: another who renames
+    // something into its place can make this remove at most an empty folder of that parent.
+    const CDescriptor parent(folder.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (parent.IsOpen() && IsNamedBy(parent.Handle(), folder.filename()))
+        ::unlinkat(parent.Handle(), folder.filename().c_str(), AT_REMOVEDIR);
+}
+
+bool CFolderLock::IsNamedBy(int parent, const Path& name) const
+{
     // While the hold is open the folder's inode stays taken, so no new folder can have its number.
     struct stat held = {};
     struct stat named = {};
-    return m_handle >= 0 && ::fstat(m_handle, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return m_handle >= 0 && ::fstat(m_handle, &held) == 0 &&
+           ::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 void CFolderLock::Release()
 {
     if (m_handle >= 0)
         ::close(std::exchange(m_handle, -1));
+    m_keepsOthersOut = false;
 }
 
 } // namespace platform

@@ -69,30 +69,56 @@ Outcome SetFileTimes(const Path& path, const QDateTime& modified, const QDateTim
 /// The regular files and real sub-folders of a folder, in name order. Links to folders are left out.
 std::vector<FolderEntry> ListFolder(const Path& folder);
 
-/// Creates a sub-folder whose name is `prefix` and six characters that no other folder there has. Nothing
-/// when it cannot be made.
-std::optional<Path> MakeUniqueFolder(const Path& parent, std::string_view prefix);
+/// Deletes the regular files of a folder that their owner may write, and the links to such files; the
+/// files that are linked, read-only files and sub-folders stay.
+void DeleteWritableFiles(const Path& folder);
+
+/// Creates a sub-folder whose name is `prefix` and six characters that no other folder there has, and puts
+/// its path in `made`.
+Outcome MakeUniqueFolder(const Path& parent, std::string_view prefix, Path& made);
 
 /// An exclusive hold on a folder for as long as the object lives: while one holds it, no other can take it,
 /// in this process or another. It is never waited for. The system lets go of it when the process ends,
-/// however it ends, so a hold cannot outlive its holder.
+/// however it ends, so a hold cannot outlive its holder. Where the file system refuses locks, the folder is
+/// held all the same, but others are not kept out.
+///
+/// What is done through the hold is done in the folder that was opened, whatever its name leads to by
+/// then: another who may write beside it cannot lead it elsewhere by putting a link in its place.
 class CFolderLock {
 public:
     CFolderLock() = default;
-    /// Takes the hold, unless another has it or the folder cannot be opened.
+    /// Takes the hold, unless another has it or the folder cannot be opened. A link is not followed.
     explicit CFolderLock(const Path& folder);
+    /// On the real sub-folder `name` of the folder that `parent` holds.
+    CFolderLock(const CFolderLock& parent, const Path& name);
     ~CFolderLock();
     CFolderLock(CFolderLock&& other) noexcept;
     CFolderLock& operator=(CFolderLock&& other) noexcept;
 
-    /// True when the hold was taken and the folder at `folder` is still the one that it was taken on, not
-    /// one made anew after it was removed.
+    /// True when the hold was taken and the folder at `folder`, not followed if it is a link, is still the
+    /// one that it was taken on, not one made anew after it was removed.
     bool Holds(const Path& folder) const;
+    /// False where the file system refuses locks.
+    bool KeepsOthersOut() const { return m_keepsOthersOut; }
+
+    /// The names in the folder, in no order.
+    std::vector<Path> Names() const;
+    bool HasFile(const Path& name) const;
+    /// A new empty file that nobody may write.
+    Outcome AddReadOnlyFile(const Path& name) const;
+    void RemoveFile(const Path& name) const;
+    /// As the function of that name does.
+    void DeleteWritableFiles() const;
+    /// Removes the folder when it is empty and `folder` still names it.
+    void RemoveFolder(const Path& folder) const;
 
 private:
+    explicit CFolderLock(int handle);
+    bool IsNamedBy(int parent, const Path& name) const;
     void Release();
 
     int m_handle = -1;
+    bool m_keepsOthersOut = false;
 };
 
 } // namespace platform

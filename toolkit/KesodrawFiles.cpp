@@ -60,13 +60,8 @@ bool CKesodraw::CreateFolderPath(const Path& path)
 
 void CKesodraw::DeleteFilesInFolder(const Path& folder)
 {
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-        std::error_code ignored;
-        // The system would delete a read-only file, but the user has marked it as one to keep.
-        const fs::perms permissions = fs::status(entry.path, ignored).permissions();
-        if (!entry.isFolder && (permissions & fs::perms::owner_write) != fs::perms::none)
-            fs::remove(entry.path, ignored);
-    }
+    // The system would delete a read-only file, but the user has marked it as one to keep.
+    platform::DeleteWritableFiles(folder);
 }
 
 bool CKesodraw::HasJpegSignature(const Path& path)

@@ -6,7 +6,12 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
 #include <random>
+#include <thread>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -211,11 +216,10 @@ TEST_F(RepairTest, CandidatesThatCannotBeWrittenOrHaveVanishedAreReported)
 
     RepairAroundTheWrongByte();
     std::filesystem::remove_all(Doc().m_strTempFolder);
-    m_prompter.ExpectMessage("修復候補の画像が削除されています");
-    Trigger(ID_PREVIOUS_CANDIDATE);
-    m_prompter.ExpectSave("名前を付けて保存", PathOf("damaged.jpg"));
-    m_prompter.ExpectMessage("ﾌｧｲﾙを保存できません。");
-    Trigger(ID_SAVE_CANDIDATE);
+    for (const CommandId id : {ID_PREVIOUS_CANDIDATE, ID_SAVE_CANDIDATE}) {
+        m_prompter.ExpectMessage("修復候補の画像が削除されています");
+        Trigger(id);
+    }
     EXPECT_EQ(ContentsOf(PathOf("damaged.jpg")), m_jpeg.damaged);
 }
 
@@ -302,12 +306,16 @@ TEST_F(RepairTest, AtItsExitTheHolderOfTheWorkFolderSweepsWhatEndedCopiesLeftAnd
     RepairAroundTheWrongByte();
     const Path running = Doc().m_strTempFolder;
     EXPECT_NE(running, left);
-    const Path mine = Write(left.parent_path() / "mine" / "photo.jpg", m_jpeg.sound);
+    // The user's own folders, also those named as a copy would name its own.
+    const Path temp = left.parent_path();
+    const Path mine[] = {Write(temp / "mine" / "photo.jpg", m_jpeg.sound),
+                         Write(temp / "work_photos" / "photo.jpg", m_jpeg.sound)};
 
     settings::kDeleteCandidatesAtExit.Write(true);
     holder.reset();
     EXPECT_FALSE(fs::exists(left));
-    EXPECT_EQ(ContentsOf(mine), m_jpeg.sound);
+    for (const Path& photo : mine)
+        EXPECT_EQ(ContentsOf(photo), m_jpeg.sound);
     EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
     m_app.reset();
     EXPECT_FALSE(fs::exists(running));
@@ -324,6 +332,92 @@ TEST_F(RepairTest, ACopyWhoseWorkFolderWasRemovedDoesNotShareTheOneThatAnotherMa
     RepairAroundTheWrongByte();
     EXPECT_NE(Doc().m_strTempFolder, taken);
     EXPECT_EQ(Doc().CandidatePath(0).value_or("").parent_path(), Doc().m_strTempFolder);
+}
+
+TEST_F(RepairTest, TheSweepOfLeftFoldersIsNeverLedOutOfTheWorkFolderByALink)
+{
+    namespace fs = std::filesystem;
+    const Path temp = Doc().m_strTempFolder;
+    // Left folders as copies that were killed leave them, each with a link beside it to a folder outside,
+    // whose names another exchanges again and again while the holder of temp ends.
+    constexpr int kFolders = 100;
+    std::vector<std::pair<Path, Path>> pairs;
+    for (int i = 0; i < kFolders; ++i) {
+        const Path left = temp / QString("work_%1").arg(i, 6, 10, QChar('0')).toStdString();
+        Write(left / "_Ardelin1_0.jpg", m_jpeg.sound);
+        Write(left / CArdelinDoc::kOwnFolderMark, {});
+        const Path outside = Write(PathOf("outside") / std::to_string(i) / "photo.jpg", m_jpeg.sound);
+        fs::create_directory_symlink(outside.parent_path(), temp / ("link" + std::to_string(i)));
+        pairs.emplace_back(left, temp / ("link" + std::to_string(i)));
+    }
+    std::atomic<bool> done = false;
+    std::thread exchanger([&] {
+        while (!done) {
+            for (const auto& [left, link] : pairs)
+                ::renameat2(AT_FDCWD, left.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    m_app.reset();
+    done = true;
+    exchanger.join();
+    for (int i = 0; i < kFolders; ++i)
+        EXPECT_TRUE(fs::exists(PathOf("outside") / std::to_string(i) / "photo.jpg")) << i;
+}
+
+TEST_F(RepairTest, ACopyNeverShowsOrSavesACandidateOfAFolderThatItNoLongerHolds)
+{
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    const QImage shown = Doc().m_pImage;
+    std::filesystem::remove_all(Doc().m_strTempFolder);
+    std::unique_ptr<CArdelinApp> firstCopy = std::move(m_app);
+
+    // Another copy makes temp anew and fills it with candidates of the same names.
+    Start();
+    const DamagedJpeg other(1);
+    OpenDamaged(other, "other.jpg");
+    RepairAroundTheWrongByte();
+    ASSERT_TRUE(std::filesystem::exists(firstCopy->Document().CandidatePath(0).value_or("")));
+
+    std::swap(firstCopy, m_app);
+    for (const CommandId id : {ID_PREVIOUS_CANDIDATE, ID_SAVE_CANDIDATE}) {
+        m_prompter.ExpectMessage(CArdelinDoc::kCandidateGoneMessage);
+        Trigger(id);
+    }
+    EXPECT_EQ(Doc().m_pImage, shown);
+}
+
+TEST_F(RepairTest, WhereLocksAreRefusedEveryCopyWorksInTempAndLeavesNoFolderOfItsOwn)
+{
+    namespace fs = std::filesystem;
+    const Path temp = Doc().m_strTempFolder;
+    m_app.reset();
+    {
+        const CRefusedLocks refused;
+        for (int copy = 0; copy < 2; ++copy) {
+            std::unique_ptr<CArdelinApp> earlier = std::move(m_app);
+            Start();
+            OpenDamaged();
+            RepairAroundTheWrongByte();
+            EXPECT_EQ(Doc().m_strTempFolder, temp);
+            EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
+        }
+        m_app.reset();
+    }
+    EXPECT_EQ(platform::ListFolder(temp).size(), 0U);
+
+    // Where a folder of its own cannot be made, the candidates say why.
+    Start();
+    std::unique_ptr<CArdelinApp> holder = std::move(m_app);
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const COrdinaryUser user;
+        Start();
+        OpenDamaged();
+        m_prompter.ExpectMessage("に書き込めません。ｱｸｾｽが拒否されました");
+        RepairAroundTheWrongByte();
+    }
+    fs::permissions(temp, fs::perms::owner_all);
 }
 
 class InterruptionTest : public CAppRig, public testing::WithParamInterface<CommandId> {};

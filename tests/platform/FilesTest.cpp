@@ -150,6 +150,49 @@ TEST_F(FilesTest, AFolderIsHeldByOneHolderAtATimeAndLetGoWhenItsProcessDies)
     EXPECT_TRUE(CFolderLock(folder).Holds(folder));
     ::close(ready[0]);
     ::close(ready[1]);
+
+    // Where the file system refuses locks, each holder still knows its folder, but none keeps others out.
+    const CRefusedLocks refused;
+    const CFolderLock first(folder);
+    const CFolderLock second(folder);
+    EXPECT_TRUE(first.Holds(folder));
+    EXPECT_TRUE(second.Holds(folder));
+    EXPECT_FALSE(first.KeepsOthersOut());
+}
+
+TEST_F(FilesTest, WhatIsDoneThroughAHoldStaysInTheFolderThatWasHeld)
+{
+    const Path outside = Write("outside/photo.jpg", BytesOf("photo")).parent_path();
+    Write("work/candidate.jpg", BytesOf("c"));
+    Write("work/sub/inner.jpg", BytesOf("i"));
+    fs::create_symlink(outside / "photo.jpg", PathOf("work/link.jpg"));
+    fs::create_directory_symlink(outside, PathOf("linked"));
+    EXPECT_FALSE(CFolderLock(PathOf("linked")).Holds(PathOf("linked")));
+
+    const CFolderLock lock(PathOf("work"));
+    ASSERT_TRUE(lock.AddReadOnlyFile("mark").ok);
+    EXPECT_FALSE(lock.AddReadOnlyFile("mark").ok);
+    // Another puts a link to the folder outside where the held folder was.
+    fs::rename(PathOf("work"), PathOf("moved"));
+    fs::create_directory_symlink(outside, PathOf("work"));
+    EXPECT_FALSE(lock.Holds(PathOf("work")));
+    EXPECT_TRUE(lock.Holds(PathOf("moved")));
+    EXPECT_FALSE(CFolderLock(lock, "link.jpg").Holds(outside));
+
+    lock.DeleteWritableFiles();
+    lock.RemoveFolder(PathOf("work"));
+    EXPECT_EQ(ContentsOf(outside / "photo.jpg"), BytesOf("photo"));
+    EXPECT_TRUE(lock.HasFile("mark"));
+    std::vector<Path> names = lock.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<Path>{"mark", "sub"}));
+
+    CFolderLock(lock, "sub").DeleteWritableFiles();
+    CFolderLock(lock, "sub").RemoveFolder(PathOf("moved/sub"));
+    lock.RemoveFile("mark");
+    lock.RemoveFolder(PathOf("moved"));
+    EXPECT_FALSE(fs::exists(PathOf("moved")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("work")));
 }
 
 TEST_F(FilesTest, OnlyRegularFilesAreReadOrReplaced)

@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 
 #include <linux/capability.h>
@@ -15,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<bool> g_locksRefused = false;
 
 std::size_t ExchangeFileSizeLimit(std::size_t limit)
 {
@@ -121,6 +125,26 @@ CFullDisk::CFullDisk(std::size_t limit) : m_previousLimit(ExchangeFileSizeLimit(
 CFullDisk::~CFullDisk()
 {
     ExchangeFileSizeLimit(m_previousLimit);
+}
+
+CRefusedLocks::CRefusedLocks()
+{
+    g_locksRefused = true;
+}
+
+CRefusedLocks::~CRefusedLocks()
+{
+    g_locksRefused = false;
+}
+
+// Takes the place of the system's own for every caller in a test program.
+extern "C" int flock(int handle, int operation)
+{
+    if (g_locksRefused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_flock, handle, operation));
 }
 
 COrdinaryUser::COrdinaryUser()

@@ -56,6 +56,16 @@ private:
     std::size_t m_previousLimit;
 };
 
+/// While it lives, every lock on a file or folder is refused, as on a network file system without its lock
+/// service.
+class CRefusedLocks {
+public:
+    CRefusedLocks();
+    ~CRefusedLocks();
+    CRefusedLocks(const CRefusedLocks&) = delete;
+    CRefusedLocks& operator=(const CRefusedLocks&) = delete;
+};
+
 /// While it lives, a test that runs as root is bound by file permissions like any other user.
 class COrdinaryUser {
 public:
