@@ -136,6 +136,9 @@ private:
     RepairRunKind m_runKind = RUN_DATA_ERROR_REPAIR;
     std::vector<Path> m_shownCandidates; ///< Of this run, from all its workers, in the order found.
     QString m_runFailure;                ///< The first of this run.
+    /// The first engine's list, and its best, as they were before this run.
+    std::vector<Path> m_candidatesBefore;
+    int m_bestCandidateBefore = -1;
     CGuiRelay m_guiRelay;
     CRepairRelay m_repairRelay{*this, m_guiRelay};
     platform::CWorkerThread m_pWorker1;

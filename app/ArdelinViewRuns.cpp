@@ -103,6 +103,8 @@ void CArdelinView::PrepareEngines()
     m_document.m_engine2.m_boundaryPoints = m_document.m_engine1.m_boundaryPoints;
     m_document.m_nSharedBestScore = CRepairEngine::kNoScore;
     m_document.m_nFinishedWorkers = 0;
+    m_candidatesBefore = m_document.m_engine1.m_candidates;
+    m_bestCandidateBefore = m_document.m_engine1.m_bestCandidate;
     m_shownCandidates.clear();
     m_runFailure.clear();
 }
@@ -140,13 +142,21 @@ void CArdelinView::EndRun()
 
     CRepairEngine& engine = m_document.m_engine1;
     engine.ClearTriedPositions();
-    // A run that could not begin has left the candidates, and the one that is shown, as they were.
-    if (!engine.m_unprepared) {
+    // A run that has shown nothing because it could not begin or was stopped leaves the candidates, and the
+    // one that is shown, as they were; so does an estimate, which keeps none.
+    if (m_shownCandidates.empty() &&
+        (engine.m_unprepared || engine.IsStopped() || m_runKind == RUN_ESTIMATE_POSITION)) {
+        engine.m_candidates = std::move(m_candidatesBefore);
+        engine.m_bestCandidate = m_bestCandidateBefore;
+    } else {
         if (IsTwoThreadRun(m_runKind)) {
             engine.m_candidates = m_shownCandidates;
             engine.m_bestCandidate = static_cast<int>(m_shownCandidates.size()) - 1;
         }
         SelectBestCandidate(Show::StatusOnly);
+        // One that found nothing has no candidate to show in place of the earlier run's.
+        if (engine.m_candidates.empty() && m_document.m_bCandidateShown)
+            ShowOpenedFile();
     }
     if (!m_runFailure.isEmpty())
         TellAfterRun(m_runFailure);

@@ -4,6 +4,7 @@
 #include "dialogs/DlgWaitArx.h"
 #include "platform/Folders.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <atomic>
@@ -156,13 +157,72 @@ TEST_F(RepairTest, ARunOnAFileThatDoesNotDecodeSaysWhatToDoAndKeepsTheCandidates
     }
     EXPECT_EQ(ContentsOf(SaveShownCandidate()), m_jpeg.sound);
 
-    // Once the candidate is the opened file, the runs measure it; the estimate begins with an empty list.
+    // Once the candidate is the opened file, the runs measure it; the estimate keeps no candidate of its own.
     Trigger(ID_ACTUAL_SIZE);
     ClickPicture(m_jpeg.point);
     m_prompter.ExpectMessage("このJPEG画像の");
     Run(ID_ESTIMATE_POSITION);
-    EXPECT_EQ(Count(), 0);
-    EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
+    EXPECT_EQ(Count(), count);
+    EXPECT_TRUE(ShowsPosition(count));
+}
+
+TEST_F(RepairTest, ARunThatShowsNothingLeavesTheCandidatesAndTheOneShownAsTheyWere)
+{
+    const int start = m_jpeg.position;
+    const std::map<QString, int> range = {{"start", start}, {"end", start + 1}};
+    OpenDamaged();
+    RepairAroundTheWrongByte();
+    const int count = Count();
+
+    // Stops the run while its banner is put on the log: it has begun, and has kept nothing yet.
+    CDlgInfo& info = Child<CDlgInfo>(Frame());
+    QPlainTextEdit& log = Child<QPlainTextEdit>(info);
+    bool stopAtBanner = true;
+    QObject::connect(&log, &QPlainTextEdit::textChanged, &log, [&] {
+        if (auto* window = VisibleWindow<CRunWindow>();
+            window && stopAtBanner && !log.toPlainText().isEmpty())
+            window->close();
+    });
+    const auto run = [&](CommandId id, const std::map<QString, int>& fields = {}) {
+        // What the last run still had to show would otherwise pass for the banner.
+        info.RefreshText();
+        BeginRun(id, fields);
+        return WaitUntil([this] { return !Doc().m_bBusy && m_prompter.IsUsedUp(); });
+    };
+    const auto leftAsItWas = [&](CommandId id, const QImage& shown) {
+        EXPECT_EQ(Count(), count) << id;
+        EXPECT_TRUE(ShowsPosition(count - 1)) << id;
+        EXPECT_EQ(Doc().m_pImage, shown) << id;
+        EXPECT_TRUE(IsEnabled(ID_SAVE_CANDIDATE)) << id;
+    };
+
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    Trigger(ID_SHOW_ORIGINAL);
+    ASSERT_TRUE(run(ID_RANGE_ATTACK, range));
+    leftAsItWas(ID_RANGE_ATTACK, Decoded(m_jpeg.damaged));
+
+    Trigger(ID_SHOW_BEST);
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    const QImage shown = Doc().m_pImage;
+    for (const auto& [id, fields] : std::initializer_list<std::pair<CommandId, std::map<QString, int>>>{
+             {ID_DATA_ERROR_REPAIR, {}},
+             {ID_ESTIMATE_POSITION, {}},
+             {ID_RANGE_ATTACK, range},
+             {ID_DISPLAY_RESTORE, range},
+             {ID_EXHAUSTIVE_ATTACK, {{"start", start}, {"size", 1}}},
+             {ID_MULTIBYTE_ATTACK, {{"start", start}, {"size", 1}}}}) {
+        ASSERT_TRUE(run(id, fields)) << id;
+        leftAsItWas(id, shown);
+    }
+
+    // An estimate finds no candidate, and it ends while one is shown.
+    stopAtBanner = false;
+    m_prompter.ExpectMessage("このJPEG画像の");
+    ASSERT_TRUE(run(ID_ESTIMATE_POSITION));
+    leftAsItWas(ID_ESTIMATE_POSITION, shown);
+    Trigger(ID_NEXT_CANDIDATE);
+    Trigger(ID_PREVIOUS_CANDIDATE);
+    SaveShownCandidate();
 }
 
 TEST_F(RepairTest, ARunNeedsItsPointInsideThePicture)
@@ -206,6 +266,7 @@ TEST_F(RepairTest, NothingTouchesTheDataDuringARunAndTheStopButtonEndsIt)
 TEST_F(RepairTest, CandidatesThatCannotBeWrittenOrHaveVanishedAreReported)
 {
     OpenDamaged();
+    RepairAroundTheWrongByte();
     {
         const CFullDisk full(4096);
         m_prompter.ExpectMessage("に書き込めません。");
@@ -213,6 +274,8 @@ TEST_F(RepairTest, CandidatesThatCannotBeWrittenOrHaveVanishedAreReported)
     }
     EXPECT_TRUE(Shows(Frame(), "位置 = 0/0"));
     EXPECT_FALSE(IsEnabled(ID_SAVE_CANDIDATE));
+    // The earlier run's candidate, which was on screen, is not in the list.
+    EXPECT_EQ(Doc().m_pImage, Decoded(m_jpeg.damaged));
 
     RepairAroundTheWrongByte();
     std::filesystem::remove_all(Doc().m_strTempFolder);
