@@ -311,6 +311,19 @@ TEST_F(RepairTest, TheCandidatesGoWithTheProgramUnlessTheyAreToStay)
         Start();
         EXPECT_EQ(std::filesystem::is_empty(Doc().m_strTempFolder), deleteAtExit);
     }
+
+    // A folder of one's own goes all the same when it holds no candidate.
+    const std::unique_ptr<CArdelinApp> holder = std::move(m_app);
+    for (const bool repairs : {false, true}) {
+        Start();
+        const Path own = Doc().m_strTempFolder;
+        if (repairs) {
+            OpenDamaged();
+            RepairAroundTheWrongByte();
+        }
+        m_app.reset();
+        EXPECT_EQ(std::filesystem::exists(own), repairs);
+    }
 }
 
 TEST_F(RepairTest, TwoCopiesAtOnceNeitherReplaceNorDeleteTheOthersCandidates)
