@@ -22,8 +22,8 @@ bool IsOwnFolderName(const Path& folder)
     return name.size() == kOwnFolderNameLength && name.starts_with(kOwnFolderPrefix);
 }
 
-/// Read-only, so it stays while the candidates beside it are deleted, and with it the folder, until nothing
-/// else is left.
+/// The mark is read-only, so it stays while the candidates beside it are deleted, and the folder with it;
+/// both go once nothing else is left.
 void RemoveWorkFolder(const platform::CFolderLock& folder, const Path& path, bool deleteCandidates)
 {
     if (deleteCandidates)
